@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace keystrel::shell::ui {
+
+inline const QString kInterfaceFontFamily = QStringLiteral("Bricolage Grotesque");
+inline const QString kMonoFontFamily = QStringLiteral("JetBrains Mono");
+
+// Registers the fonts carried inside the program; must run before the first paint.
+// False when any of them could not be read.
+bool registerEmbeddedFonts();
+
+QFont interfaceFont(qreal pixelSize, QFont::Weight weight = QFont::Normal);
+QFont monoFont(qreal pixelSize, QFont::Weight weight = QFont::Normal);
+
+}  // namespace keystrel::shell::ui

@@ -1,0 +1,31 @@
+#include "typing/speed_and_accuracy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/rounding.h"
+
+namespace keystrel::typing {
+
+int wordsPerMinute(qint64 characters, double elapsedMs) {
+  if (!(elapsedMs > 0) || characters <= 0) return 0;
+  const double minutes = elapsedMs / 60000.0;
+  const double speed = core::roundHalfUp(static_cast<double>(characters) / 5.0 / minutes);
+  if (!std::isfinite(speed) || speed > 2147483647.0) return 0;
+  return static_cast<int>(speed);
+}
+
+double accuracyPercent(double good, double total) {
+  if (!(total > 0)) return 100.0;
+  const double percent = good / total * 100.0;
+  if (!std::isfinite(percent)) return 100.0;
+  return std::clamp(percent, 0.0, 100.0);
+}
+
+LiveStats liveStats(const TypingProgress& progress, double elapsedMs) {
+  return {wordsPerMinute(progress.correct, elapsedMs),
+          wordsPerMinute(progress.keystrokes, elapsedMs),
+          accuracyPercent(progress.keystrokes - progress.errors, progress.keystrokes)};
+}
+
+}  // namespace keystrel::typing

@@ -1,0 +1,87 @@
+#include "typing/ui/fixed_text_view.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/ui/fonts.h"
+#include "typing/formatters.h"
+#include "typing/ui/typing_area.h"
+
+namespace keystrel::typing::ui {
+namespace {
+
+constexpr int kTickMs = 250;
+
+QLabel* figureLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setFont(shell::ui::monoFont(20, QFont::DemiBold));
+  return label;
+}
+
+}  // namespace
+
+FixedTextView::FixedTextView(const core::Clock& clock, shell::ui::Motion& motion,
+                             const TypingAreaStyle& style, QWidget* parent)
+    : QWidget(parent)
+    , m_session(kWarmUpPassage, clock)
+    , m_driver([this](const TypingAction& action) { apply(action); },
+               [this] { return m_session.isOver(); })
+    , m_area(new TypingArea(motion, style, this))
+    , m_speed(figureLabel(this))
+    , m_accuracy(figureLabel(this))
+    , m_restart(new QPushButton(QStringLiteral("Start again"), this)) {
+  m_area->setDriver(&m_driver);
+  m_area->setInstructions(QStringLiteral(
+      "Type the passage. Mistakes stay marked until you erase them with Backspace."));
+  m_area->setState(m_session.state());
+  m_speed->setAccessibleName(QStringLiteral("Speed"));
+  m_accuracy->setAccessibleName(QStringLiteral("Accuracy"));
+  m_restart->setFont(shell::ui::interfaceFont(14, QFont::Medium));
+  m_restart->setFocusPolicy(Qt::TabFocus);
+
+  auto* figures = new QHBoxLayout;
+  figures->setSpacing(24);
+  figures->addWidget(m_speed);
+  figures->addWidget(m_accuracy);
+  figures->addStretch(1);
+  figures->addWidget(m_restart);
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(24);
+  column->addLayout(figures);
+  column->addWidget(m_area);
+
+  connect(m_restart, &QPushButton::clicked, this, &FixedTextView::restart);
+  m_tick.setInterval(kTickMs);
+  connect(&m_tick, &QTimer::timeout, this, &FixedTextView::showFigures);
+  showFigures();
+}
+
+FixedTextView::~FixedTextView() = default;
+
+void FixedTextView::apply(const TypingAction& action) {
+  m_session.apply(action);
+  m_area->setState(m_session.state());
+  if (m_session.state().status == TypingStatus::Running && !m_tick.isActive()) m_tick.start();
+  if (m_session.isOver()) m_tick.stop();
+  showFigures();
+}
+
+void FixedTextView::showFigures() {
+  const LiveStats stats = m_session.stats();
+  m_speed->setText(QStringLiteral("%1 wpm").arg(stats.wpm));
+  m_accuracy->setText(QStringLiteral("%1% accuracy").arg(formatOneDecimal(stats.accuracy)));
+}
+
+void FixedTextView::restart() {
+  m_session.restart();
+  m_tick.stop();
+  m_area->setState(m_session.state());
+  m_area->input()->setFocus(Qt::OtherFocusReason);
+  showFigures();
+}
+
+}  // namespace keystrel::typing::ui

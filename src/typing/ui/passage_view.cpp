@@ -1,0 +1,163 @@
+#include "typing/ui/passage_view.h"
+
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "shell/ui/fonts.h"
+#include "typing/character_status.h"
+
+namespace keystrel::typing::ui {
+
+PassageView::PassageView(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+  m_blink.setSingleShot(true);
+  connect(&m_blink, &QTimer::timeout, this, [this] {
+    m_caretBright = !m_caretBright;
+    m_blink.start(m_caretBright ? TypingAreaStyle::kCaretShownMs
+                                : TypingAreaStyle::kCaretCycleMs - TypingAreaStyle::kCaretShownMs);
+    update(caretRect());
+  });
+  setFontPixelSize(TypingAreaStyle::kFontPx);
+}
+
+void PassageView::setStyle(const TypingAreaStyle& style) {
+  m_style = style;
+  update();
+}
+
+void PassageView::setFontPixelSize(qreal pixelSize) {
+  if (pixelSize == m_fontPx) return;
+  m_fontPx = pixelSize;
+  m_pendingFont = shell::ui::monoFont(pixelSize, QFont::Normal);
+  m_markedFont = shell::ui::monoFont(pixelSize, QFont::DemiBold);
+  const QFontMetricsF metrics(m_pendingFont);
+  m_advance = std::max<qreal>(1.0, metrics.horizontalAdvance(QLatin1Char('M')));
+  m_ascent = metrics.ascent();
+  m_descent = metrics.descent();
+  m_lineHeight = TypingAreaStyle::kLineHeightEm * pixelSize;
+  relayout();
+  Q_EMIT layoutChanged();
+}
+
+bool PassageView::setContent(const QString& text, const QString& statusString, int cursor,
+                             bool showCaret) {
+  const bool textChanged = text != m_text;
+  if (textChanged) {
+    m_text = text;
+    m_words = splitWords(text);
+  }
+  const bool caretMoved = cursor != m_cursor || showCaret != m_showCaret;
+  m_statusString = statusString;
+  m_cursor = cursor;
+  m_showCaret = showCaret;
+  const bool windowMoved = passageWindowStart(cursor) != m_layout.windowStart;
+  if (textChanged || windowMoved) relayout();
+  if (caretMoved) restartBlink();
+  update();
+  return windowMoved;
+}
+
+void PassageView::setScrollTop(qreal scrollTop) {
+  if (scrollTop == m_scrollTop) return;
+  m_scrollTop = scrollTop;
+  update();
+}
+
+void PassageView::setCaretBlinks(bool blinks) {
+  m_caretBlinks = blinks;
+  restartBlink();
+}
+
+void PassageView::restartBlink() {
+  m_caretBright = true;
+  if (m_caretBlinks && m_showCaret) {
+    m_blink.start(TypingAreaStyle::kCaretShownMs);
+  } else {
+    m_blink.stop();
+  }
+}
+
+void PassageView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  relayout();
+  Q_EMIT layoutChanged();
+}
+
+void PassageView::relayout() {
+  const int columns = std::max(1, static_cast<int>(std::floor(width() / m_advance)));
+  m_layout = layoutPassage(m_words, passageWindowStart(m_cursor), columns);
+}
+
+qreal PassageView::baselineOffset() const {
+  // The glyphs sit in the middle of the tall line, as half-leading puts them.
+  return (m_lineHeight - (m_ascent + m_descent)) / 2.0 + m_ascent;
+}
+
+QRect PassageView::caretRect() const {
+  if (!m_showCaret || m_cursor >= m_text.size() || m_layout.lines.isEmpty()) return {};
+  const int lineIndex = m_layout.lineOf(m_cursor);
+  const PassageLine& line = m_layout.lines.at(lineIndex);
+  const qreal caretHeight = TypingAreaStyle::kCaretHeightEm * m_fontPx;
+  const qreal x = (m_cursor - line.start) * m_advance - TypingAreaStyle::kCaretWidthPx / 2.0;
+  const qreal centre = lineIndex * m_lineHeight - m_scrollTop + m_lineHeight / 2.0;
+  return QRectF(x, centre - caretHeight / 2.0, TypingAreaStyle::kCaretWidthPx, caretHeight)
+      .toAlignedRect();
+}
+
+void PassageView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setClipRect(event->rect());
+  if (!m_layout.lines.isEmpty() && m_lineHeight > 0) {
+    const int first = std::max(0, static_cast<int>(std::floor(m_scrollTop / m_lineHeight)));
+    const int last = std::min(static_cast<int>(m_layout.lines.size()) - 1,
+                              static_cast<int>(std::ceil((m_scrollTop + height()) / m_lineHeight)));
+    for (int i = first; i <= last; ++i) {
+      drawLine(painter, m_layout.lines.at(i), i * m_lineHeight - m_scrollTop);
+    }
+  }
+  const QRect caret = caretRect();
+  if (!caret.isNull()) {
+    QColor colour = m_style.caret;
+    if (!m_caretBright) colour.setAlphaF(colour.alphaF() * TypingAreaStyle::kCaretDimOpacity);
+    painter.fillRect(QRectF(caret.x(), caret.y(), TypingAreaStyle::kCaretWidthPx, caret.height()),
+                     colour);
+  }
+}
+
+void PassageView::drawLine(QPainter& painter, const PassageLine& line, qreal top) const {
+  const qreal baseline = top + baselineOffset();
+  int runStart = line.start;
+  while (runStart < line.end) {
+    const CharacterStatus status = statusAt(m_statusString.at(runStart));
+    int runEnd = runStart + 1;
+    while (runEnd < line.end && statusAt(m_statusString.at(runEnd)) == status)
+      ++runEnd;
+
+    const qreal x = (runStart - line.start) * m_advance;
+    const qreal runWidth = (runEnd - runStart) * m_advance;
+    if (status == CharacterStatus::Incorrect) {
+      painter.fillRect(QRectF(x, baseline - m_ascent, runWidth, m_ascent + m_descent),
+                       m_style.incorrectTint);
+      // A wrong space shows the tint alone: an underline there would look like a typed mark.
+      for (int i = runStart; i < runEnd; ++i) {
+        if (m_text.at(i) == QLatin1Char(' ')) continue;
+        painter.fillRect(
+            QRectF((i - line.start) * m_advance, baseline + TypingAreaStyle::kUnderlineOffsetPx,
+                   m_advance, TypingAreaStyle::kUnderlineThicknessPx),
+            m_style.incorrect);
+      }
+    }
+    const QColor colour = status == CharacterStatus::Pending   ? m_style.pending
+                          : status == CharacterStatus::Correct ? m_style.correct
+                                                               : m_style.incorrect;
+    painter.setFont(status == CharacterStatus::Pending ? m_pendingFont : m_markedFont);
+    painter.setPen(colour);
+    painter.drawText(QPointF(x, baseline), m_text.mid(runStart, runEnd - runStart));
+    runStart = runEnd;
+  }
+}
+
+}  // namespace keystrel::typing::ui

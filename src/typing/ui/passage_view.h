@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QTimer>
+#include <QWidget>
+
+#include "typing/passage_layout.h"
+#include "typing/ui/typing_area_style.h"
+#include "typing/words.h"
+
+namespace keystrel::typing::ui {
+
+// Draws the passage: every character in the colour of its mark, and the caret.
+// It only draws; the typing area decides what to show and where to scroll.
+class PassageView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PassageView(QWidget* parent = nullptr);
+
+  void setStyle(const TypingAreaStyle& style);
+  void setFontPixelSize(qreal pixelSize);
+  // Returns true when the shown window of the text moved on.
+  bool setContent(const QString& text, const QString& statusString, int cursor, bool showCaret);
+  void setScrollTop(qreal scrollTop);
+  void setCaretBlinks(bool blinks);
+
+  qreal lineHeight() const { return m_lineHeight; }
+  qreal fontPixelSize() const { return m_fontPx; }
+  qreal scrollTop() const { return m_scrollTop; }
+  int caretLine() const { return m_layout.lineOf(m_cursor); }
+  const PassageLayout& layout() const { return m_layout; }
+  QRect caretRect() const;
+
+ Q_SIGNALS:
+  // The lines were broken anew for another width or font size.
+  void layoutChanged();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void relayout();
+  void restartBlink();
+  void drawLine(QPainter& painter, const PassageLine& line, qreal top) const;
+  qreal baselineOffset() const;
+
+  TypingAreaStyle m_style;
+  QFont m_pendingFont;
+  QFont m_markedFont;
+  qreal m_fontPx = 0;
+  qreal m_advance = 1;
+  qreal m_ascent = 0;
+  qreal m_descent = 0;
+  qreal m_lineHeight = 0;
+
+  QString m_text;
+  QList<Word> m_words;
+  QString m_statusString;
+  int m_cursor = 0;
+  bool m_showCaret = true;
+  PassageLayout m_layout;
+  qreal m_scrollTop = 0;
+
+  bool m_caretBlinks = true;
+  bool m_caretBright = true;
+  QTimer m_blink;
+};
+
+}  // namespace keystrel::typing::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+
+#include "shell/resolved_theme.h"
+
+namespace keystrel::typing::ui {
+
+// Sizes and colours of the typing area, in one place for both themes.
+struct TypingAreaStyle {
+  QColor pending;
+  QColor correct;
+  QColor incorrect;
+  QColor incorrectTint;
+  QColor caret;
+  QColor promptText;
+  QColor promptBackground;
+  QColor promptBorder;
+
+  static constexpr qreal kFontPx = 22.0;         // 1.375 rem
+  static constexpr qreal kCompactFontPx = 20.0;  // 1.25 rem, for windows at most 1000 px high
+  static constexpr int kCompactWindowHeight = 1000;
+  static constexpr qreal kLineHeightEm = 1.95;
+  static constexpr qreal kCaretHeightEm = 1.05;
+  static constexpr qreal kCaretWidthPx = 2.0;
+  static constexpr qreal kUnderlineThicknessPx = 2.0;
+  static constexpr qreal kUnderlineOffsetPx = 4.0;
+  static constexpr int kCaretCycleMs = 1100;
+  static constexpr int kCaretShownMs = 605;  // 55 % of the cycle
+  static constexpr qreal kCaretDimOpacity = 0.1;
+  static constexpr qreal kDimmedOpacity = 0.55;
+  static constexpr qreal kDimmedBlurPx = 3.0;
+  static constexpr int kDimFadeMs = 200;
+  static constexpr int kScrollGlideMs = 250;
+};
+
+TypingAreaStyle typingAreaStyle(shell::ResolvedTheme theme);
+
+}  // namespace keystrel::typing::ui

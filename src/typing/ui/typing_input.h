@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+namespace keystrel::typing {
+class TypingInputDriver;
+}
+
+namespace keystrel::typing::ui {
+
+// The invisible input laid over the passage. It takes the focus and hands every key-down,
+// text insertion and key-up to the session's driver; it never holds any text itself.
+class TypingInput : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TypingInput(QWidget* parent = nullptr);
+
+  void setDriver(TypingInputDriver* driver) { m_driver = driver; }
+  void setCaretRect(const QRect& rect) { m_caretRect = rect; }
+
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+ Q_SIGNALS:
+  void focusChanged(bool focused);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  TypingInputDriver* m_driver = nullptr;
+  QRect m_caretRect;
+  bool m_composing = false;
+};
+
+}  // namespace keystrel::typing::ui
