@@ -36,8 +36,6 @@ FixedTextView::FixedTextView(const core::Clock& clock, shell::ui::Motion& motion
   m_area->setInstructions(QStringLiteral(
       "Type the passage. Mistakes stay marked until you erase them with Backspace."));
   m_area->setState(m_session.state());
-  m_speed->setAccessibleName(QStringLiteral("Speed"));
-  m_accuracy->setAccessibleName(QStringLiteral("Accuracy"));
   m_restart->setFont(shell::ui::interfaceFont(14, QFont::Medium));
   m_restart->setFocusPolicy(Qt::TabFocus);
 

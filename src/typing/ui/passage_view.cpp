@@ -49,15 +49,38 @@ bool PassageView::setContent(const QString& text, const QString& statusString, i
     m_text = text;
     m_words = splitWords(text);
   }
+  const int previousCursor = m_cursor;
   const bool caretMoved = cursor != m_cursor || showCaret != m_showCaret;
+  const bool caretShownChanged = showCaret != m_showCaret;
   m_statusString = statusString;
   m_cursor = cursor;
   m_showCaret = showCaret;
   const bool windowMoved = passageWindowStart(cursor) != m_layout.windowStart;
   if (textChanged || windowMoved) relayout();
   if (caretMoved) restartBlink();
-  update();
+  if (textChanged || windowMoved || caretShownChanged) {
+    update();
+  } else {
+    // A keystroke changes the marks between the old and the new cursor and moves the caret:
+    // only those cells are drawn again.
+    update(cellsBetween(std::min(previousCursor, cursor), std::max(previousCursor, cursor)));
+  }
   return windowMoved;
+}
+
+QRegion PassageView::cellsBetween(int first, int last) const {
+  QRegion region;
+  if (m_layout.lines.isEmpty()) return region;
+  for (int offset = std::max(first, m_layout.windowStart); offset <= last; ++offset) {
+    const int lineIndex = m_layout.lineOf(offset);
+    const PassageLine& line = m_layout.lines.at(lineIndex);
+    const qreal x = (offset - line.start) * m_advance;
+    // Wide enough to take in the caret, which straddles the cell's left edge.
+    region += QRectF(x - TypingAreaStyle::kCaretWidthPx, lineIndex * m_lineHeight - m_scrollTop,
+                     m_advance + 2 * TypingAreaStyle::kCaretWidthPx, m_lineHeight)
+                  .toAlignedRect();
+  }
+  return region;
 }
 
 void PassageView::setScrollTop(qreal scrollTop) {
@@ -111,9 +134,13 @@ void PassageView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRect(event->rect());
   if (!m_layout.lines.isEmpty() && m_lineHeight > 0) {
-    const int first = std::max(0, static_cast<int>(std::floor(m_scrollTop / m_lineHeight)));
-    const int last = std::min(static_cast<int>(m_layout.lines.size()) - 1,
-                              static_cast<int>(std::ceil((m_scrollTop + height()) / m_lineHeight)));
+    // Only the lines the changed area touches.
+    const QRect dirty = event->rect();
+    const int first =
+        std::max(0, static_cast<int>(std::floor((m_scrollTop + dirty.top()) / m_lineHeight)));
+    const int last =
+        std::min(static_cast<int>(m_layout.lines.size()) - 1,
+                 static_cast<int>(std::floor((m_scrollTop + dirty.bottom()) / m_lineHeight)));
     for (int i = first; i <= last; ++i) {
       drawLine(painter, m_layout.lines.at(i), i * m_lineHeight - m_scrollTop);
     }

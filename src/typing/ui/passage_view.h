@@ -46,6 +46,7 @@ class PassageView : public QWidget {
   void restartBlink();
   void drawLine(QPainter& painter, const PassageLine& line, qreal top) const;
   qreal baselineOffset() const;
+  QRegion cellsBetween(int first, int last) const;
 
   TypingAreaStyle m_style;
   QFont m_pendingFont;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -71,6 +72,21 @@ TEST_F(TypingAreaFixture, TypedKeysAreJudgedMarkedAndErased) {
   QTest::keyClick(area->input(), Qt::Key_C, Qt::ControlModifier);
   QTest::keyClick(area->input(), Qt::Key_F, Qt::AltModifier);
   EXPECT_EQ(state.progress.keystrokes, 4);
+}
+
+// Keystrokes repaint only the cells they change; what is on screen must still match a full
+// drawing of the same state.
+TEST_F(TypingAreaFixture, PartialRepaintsMatchAFullDrawing) {
+  for (const char* keys : {"Rez", "\b", "st yx", "\b\b"}) {
+    QTest::keyClicks(area->input(), QString::fromLatin1(keys));
+    QApplication::processEvents();
+  }
+  const QImage onScreen =
+      window.screen()->grabWindow(window.winId()).toImage().copy(QRect(area->pos(), area->size()));
+  const QImage full = area->grab().toImage();
+  ASSERT_EQ(onScreen.size(), full.size());
+  EXPECT_EQ(onScreen.convertToFormat(QImage::Format_RGB32),
+            full.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(TypingAreaFixture, DimmedWithAPromptWhileTheInputIsAway) {

@@ -1,0 +1,95 @@
+// One keystroke through the whole path: key event, driver, engine, and the typing area's repaint.
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <benchmark/benchmark.h>
+
+#include "shell/ui/fonts.h"
+#include "shell/ui/motion.h"
+#include "typing/typing_input_driver.h"
+#include "typing/typing_state.h"
+#include "typing/ui/typing_area.h"
+
+namespace {
+
+using namespace keystrel;
+
+QString longPassage(int length) {
+  const QString words =
+      QStringLiteral("the quick brown fox jumps over a lazy dog while rain falls ");
+  QString text;
+  while (text.size() < length)
+    text += words;
+  return text.left(length);
+}
+
+void BM_EngineKeystroke(benchmark::State& state) {
+  const typing::TypingState start = typing::createTypingState(longPassage(3000));
+  typing::TypingState current = start;
+  int i = 0;
+  for (auto _ : state) {
+    if (current.progress.cursor >= 2990) current = start;
+    current = typing::typeCharacter(current, QString(start.text.at(current.progress.cursor))).state;
+    benchmark::DoNotOptimize(current);
+    ++i;
+  }
+}
+BENCHMARK(BM_EngineKeystroke);
+
+void BM_KeystrokeWithRepaint(benchmark::State& state) {
+  shell::ui::Motion motion;
+  const QString text = longPassage(3000);
+  typing::TypingState typing = typing::createTypingState(text);
+  typing::ui::TypingArea area(motion, typing::ui::typingAreaStyle(shell::ResolvedTheme::Light));
+  typing::TypingInputDriver driver(
+      [&](const typing::TypingAction& action) {
+        typing = action.kind == typing::TypingAction::Kind::Backspace
+                     ? typing::applyBackspace(typing)
+                     : typing::typeCharacter(typing, action.character).state;
+        area.setState(typing);
+      },
+      [] { return false; });
+  area.setDriver(&driver);
+  area.setLines(3);
+  area.setState(typing);
+  area.resize(1008, area.sizeHint().height());
+  area.show();
+  QApplication::setActiveWindow(&area);
+  area.input()->setFocus();
+  QApplication::processEvents();
+
+  QWidget* input = area.input();
+  for (auto _ : state) {
+    // Type through the text, and start over near its end: every keystroke is a real one.
+    if (typing.progress.cursor >= 2990) {
+      state.PauseTiming();
+      typing = typing::createTypingState(text);
+      area.setState(typing);
+      QApplication::processEvents();
+      state.ResumeTiming();
+    }
+    const QString character(text.at(typing.progress.cursor));
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, character);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, character);
+    QApplication::sendEvent(input, &press);
+    QApplication::sendEvent(input, &release);
+    // Paint what the keystroke marked as changed, as the event loop would next.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  }
+}
+BENCHMARK(BM_KeystrokeWithRepaint)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  shell::ui::registerEmbeddedFonts();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
