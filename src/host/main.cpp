@@ -1,6 +1,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
 #include <QApplication>
 #include <QDir>
 
@@ -36,6 +40,10 @@ int main(int argc, char* argv[]) {
   SingleInstance instance(kIdentifier, SingleInstance::defaultFolder());
   if (!instance.claim()) {
     QCoreApplication handOverApp(argc, argv);
+#if defined(Q_OS_WIN)
+    // Windows only lets the running copy take the foreground if this one allows it.
+    AllowSetForegroundWindow(ASFW_ANY);
+#endif
     instance.handOver(QCoreApplication::arguments(), QDir::currentPath(), kHandOverTimeoutMs);
     return EXIT_SUCCESS;
   }
