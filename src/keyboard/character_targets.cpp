@@ -1,6 +1,7 @@
 #include "keyboard/character_targets.h"
 
-#include "keyboard/layout_keys.h"
+#include <QHash>
+
 #include "typing/normalise_character.h"
 
 namespace keystrel::keyboard {
@@ -37,19 +38,28 @@ bool canTypeAll(const QString& text, const KeyboardLayout& layout) {
 QString translateFromUs(const QString& text, const KeyboardLayout& layout) {
   if (layout.id == kDefaultLayoutId) return text;
   const KeyboardLayout& us = layoutById(QString(kDefaultLayoutId));
+  // Drills run to thousands of characters: find each key by its code once.
+  QHash<QString, const KeyDefinition*> keysByCode;
+  for (const KeyRow& row : layout.rows) {
+    for (const KeyDefinition& key : row.keys)
+      keysByCode.insert(key.code, &key);
+  }
+
   QString translated;
   translated.reserve(text.size());
   for (qsizetype i = 0; i < text.size(); ++i) {
     const bool pair =
         text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-    const QString character = text.mid(i, pair ? 2 : 1);
+    const QStringView character = QStringView(text).mid(i, pair ? 2 : 1);
     if (pair) ++i;
-    const std::optional<KeyTarget> usTarget = targetForCharacter(character, us);
+    const std::optional<char32_t> codePoint = normalisedCodePoint(character);
+    const std::optional<KeyTarget> usTarget =
+        codePoint ? us.typeable.find(*codePoint) : std::nullopt;
     if (!usTarget) {
       translated += character;
       continue;
     }
-    const KeyDefinition* key = findKey(usTarget->code, layout);
+    const KeyDefinition* key = keysByCode.value(usTarget->code);
     if (!key) continue;
     const QString& typed = usTarget->shift ? key->upper : key->lower;
     const bool dead = usTarget->shift ? key->upperIsDead() : key->lowerIsDead();
