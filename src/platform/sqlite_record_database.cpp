@@ -1,0 +1,83 @@
+#include "platform/sqlite_record_database.h"
+
+#include <QDir>
+#include <QPointer>
+
+#include "platform/sqlite_record_worker.h"
+
+namespace keystrel::platform {
+
+SqliteRecordDatabase::SqliteRecordDatabase(const QString& path)
+    : m_threadContext(new QObject), m_worker(std::make_unique<SqliteRecordWorker>(path)) {
+  m_thread.setObjectName(QStringLiteral("record database"));
+  m_threadContext->moveToThread(&m_thread);
+  m_thread.start();
+}
+
+SqliteRecordDatabase::~SqliteRecordDatabase() {
+  SqliteRecordWorker* worker = m_worker.get();
+  // Queued behind every transaction asked for, so they all finish first.
+  QMetaObject::invokeMethod(m_threadContext, [worker] {
+    worker->close();
+    QThread::currentThread()->quit();
+  });
+  m_thread.wait();
+  delete m_threadContext;
+}
+
+template <typename Work, typename Done>
+void SqliteRecordDatabase::run(Work work, Done done) {
+  SqliteRecordWorker* worker = m_worker.get();
+  QMetaObject::invokeMethod(m_threadContext, [this, worker, work = std::move(work),
+                                              done = std::move(done)]() mutable {
+    auto result = work(*worker);
+    QMetaObject::invokeMethod(
+        this,
+        [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); },
+        Qt::QueuedConnection);
+  });
+}
+
+void SqliteRecordDatabase::open(std::function<void(QString)> done) {
+  run([](SqliteRecordWorker& worker) { return worker.ensureOpen(); },
+      [done = std::move(done)](std::optional<QString> error) { done(error.value_or(QString())); });
+}
+
+void SqliteRecordDatabase::readAll(ReadDone done) {
+  run([](SqliteRecordWorker& worker) { return worker.readAll(); }, std::move(done));
+}
+
+void SqliteRecordDatabase::commit(records::RecordEntries entries, CommitDone done) {
+  run([entries = std::move(entries)](SqliteRecordWorker& worker) { return worker.commit(entries); },
+      std::move(done));
+}
+
+void SqliteRecordDatabase::close(std::function<void()> done) {
+  run(
+      [](SqliteRecordWorker& worker) {
+        worker.close();
+        return true;
+      },
+      [done = std::move(done)](bool) { done(); });
+}
+
+QString SqliteRecordDatabaseOpener::databasePath(const QString& folder) {
+  return QDir(folder).filePath(QStringLiteral("keystrel-desktop.sqlite3"));
+}
+
+void SqliteRecordDatabaseOpener::open(Opened done) {
+  // Kept here rather than in the callback, so a database that failed to open is never
+  // destroyed from inside its own completion.
+  m_attempt = std::make_shared<SqliteRecordDatabase>(databasePath(m_folder));
+  std::weak_ptr<SqliteRecordDatabase> attempt = m_attempt;
+  m_attempt->open([attempt, done = std::move(done)](const QString& error) {
+    std::shared_ptr<SqliteRecordDatabase> database = attempt.lock();
+    if (database && error.isEmpty()) {
+      done(std::move(database), {});
+    } else {
+      done(nullptr, error.isEmpty() ? records::kDatabaseDidNotOpen : error);
+    }
+  });
+}
+
+}  // namespace keystrel::platform

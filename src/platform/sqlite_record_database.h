@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QThread>
+
+#include "records/record_database.h"
+
+namespace keystrel::platform {
+
+class SqliteRecordWorker;
+
+// The record database in an SQLite file, worked on a thread of its own; every completion
+// comes back on the thread that created this object.
+class SqliteRecordDatabase final : public QObject, public records::RecordDatabase {
+  Q_OBJECT
+
+ public:
+  explicit SqliteRecordDatabase(const QString& path);
+  // Waits for the work already asked for, so nothing reported done is lost.
+  ~SqliteRecordDatabase() override;
+
+  // Opens the file and makes sure the table is there; an empty error means success.
+  void open(std::function<void(QString error)> done);
+
+  void readAll(ReadDone done) override;
+  void commit(records::RecordEntries entries, CommitDone done) override;
+  void close(std::function<void()> done) override;
+
+ private:
+  template <typename Work, typename Done>
+  void run(Work work, Done done);
+
+  QThread m_thread;
+  QObject* m_threadContext;
+  std::unique_ptr<SqliteRecordWorker> m_worker;
+};
+
+// Opens the file named for the database `keystrel-desktop` in the given folder.
+class SqliteRecordDatabaseOpener final : public records::RecordDatabaseOpener {
+ public:
+  explicit SqliteRecordDatabaseOpener(QString folder) : m_folder(std::move(folder)) {}
+  void open(Opened done) override;
+
+  static QString databasePath(const QString& folder);
+
+ private:
+  QString m_folder;
+  std::shared_ptr<SqliteRecordDatabase> m_attempt;
+};
+
+}  // namespace keystrel::platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include <QString>
+
+namespace keystrel::records {
+
+// Records keep their fields in the order they were written.
+using Json = nlohmann::ordered_json;
+
+// Parses a stored text; none for anything that is not JSON. Never throws.
+std::optional<Json> parseJsonText(const QString& text);
+
+// The compact text of a value, as records are stored.
+QString jsonText(const Json& value);
+
+// A finite number without a fraction: 60 and 60.0 are integers, 60.5 is not.
+bool isInteger(const Json& value);
+bool isFiniteNumber(const Json& value);
+// An object with named fields: not a list, not null.
+bool isPlainObject(const Json& value);
+bool isText(const Json& value);
+// Text that reads as an ISO 8601 date.
+bool isDateText(const Json& value);
+
+QString textOf(const Json& value);
+Json jsonFromText(const QString& text);
+
+}  // namespace keystrel::records

@@ -1,0 +1,200 @@
+#include "records/record_store.h"
+
+#include <utility>
+
+#include "core/task_queue.h"
+
+namespace keystrel::records {
+
+RecordStore::RecordStore(core::TaskQueue& tasks) : m_tasks(tasks) {}
+
+RecordStore::~RecordStore() = default;
+
+// Wraps a completion so it does nothing once the store, or the state it was started in, is gone.
+template <typename F>
+auto RecordStore::guarded(F&& f) {
+  return [alive = std::weak_ptr<bool>(m_state), f = std::forward<F>(f)](auto&&... args) mutable {
+    if (alive.lock()) f(std::forward<decltype(args)>(args)...);
+  };
+}
+
+void RecordStore::initialiseStore(std::shared_ptr<RecordDatabase> database, RecordMap records,
+                                  bool halted) {
+  m_state = std::make_shared<bool>(true);  // completions of the previous state are dropped
+  m_database = std::move(database);
+  m_records = std::move(records);
+  m_pending.clear();
+  m_failed.clear();
+  m_writing = false;
+  m_idleWaiters.clear();
+  m_halted = halted;
+  notifySaving();
+}
+
+std::optional<QString> RecordStore::readRecord(const QString& key) const {
+  const auto it = m_records.constFind(key);
+  if (it == m_records.cend()) return std::nullopt;
+  return *it;
+}
+
+bool RecordStore::writeRecord(const QString& key, const std::optional<QString>& text) {
+  if (text) {
+    m_records.insert(key, *text);
+  } else {
+    m_records.remove(key);
+  }
+  if (!m_database || m_halted) return false;
+  m_pending.insert(key);
+  m_pending.unite(m_failed);
+  scheduleFlush();
+  return true;
+}
+
+void RecordStore::scheduleFlush() {
+  if (m_writing) return;  // the running flush or commit picks the new keys up
+  m_writing = true;
+  m_tasks.post(guarded([this] { flush(); }));
+}
+
+void RecordStore::flush() {
+  if (m_pending.isEmpty() || !m_database || m_halted) {
+    finishWriting();
+    return;
+  }
+  RecordEntries batch;
+  for (const QString& key : std::as_const(m_pending))
+    batch.append({key, readRecord(key)});
+  m_pending.clear();
+  const bool wasSaving = isSaving();
+  m_database->commit(batch, guarded([this, batch, wasSaving](std::optional<QString> error) {
+                       for (const RecordEntry& entry : batch) {
+                         if (error) {
+                           m_failed.insert(entry.key);
+                         } else if (!m_pending.contains(entry.key)) {
+                           // A key written again meanwhile stays failed until its newest text is
+                           // in.
+                           m_failed.remove(entry.key);
+                         }
+                       }
+                       if (isSaving() != wasSaving) notifySaving();
+                       flush();
+                     }));
+}
+
+void RecordStore::finishWriting() {
+  m_writing = false;
+  const QList<std::function<void()>> waiters = std::exchange(m_idleWaiters, {});
+  for (const auto& waiter : waiters)
+    waiter();
+}
+
+void RecordStore::waitForWrites(std::function<void()> done) {
+  if (!m_writing) {
+    done();
+    return;
+  }
+  m_idleWaiters.append(std::move(done));
+}
+
+void RecordStore::commitRecords(RecordEntries entries, bool everything,
+                                std::function<void(bool)> done) {
+  waitForWrites(
+      guarded([this, entries = std::move(entries), everything, done = std::move(done)]() mutable {
+        // Someone else may have started writing first: wait again.
+        if (m_writing) {
+          commitRecords(std::move(entries), everything, std::move(done));
+          return;
+        }
+        if (!m_database || (m_halted && !everything)) {
+          done(false);
+          return;
+        }
+        m_writing = true;
+        m_database->commit(entries, guarded([this, entries, everything,
+                                             done = std::move(done)](std::optional<QString> error) {
+                             const bool committed = !error;
+                             if (committed) {
+                               for (const RecordEntry& entry : entries) {
+                                 if (entry.text) {
+                                   m_records.insert(entry.key, *entry.text);
+                                 } else {
+                                   m_records.remove(entry.key);
+                                 }
+                                 m_failed.remove(entry.key);
+                               }
+                               if (everything) {
+                                 m_failed.clear();
+                                 m_halted = false;
+                               }
+                             }
+                             if (!m_pending.isEmpty() && !m_halted) {
+                               m_writing = false;
+                               scheduleFlush();
+                             } else {
+                               finishWriting();
+                             }
+                             notifySaving();
+                             done(committed);
+                           }));
+      }));
+}
+
+void RecordStore::readDatabase(RecordDatabase::ReadDone done) {
+  if (!m_database) {
+    done(std::nullopt);
+    return;
+  }
+  m_database->readAll(std::move(done));
+}
+
+void RecordStore::haltSaving() {
+  m_halted = true;
+  m_pending.clear();
+  notifySaving();
+}
+
+bool RecordStore::isSaving() const {
+  return m_database && !m_halted && m_failed.isEmpty();
+}
+
+RecordStore::Unsubscribe RecordStore::subscribeSaving(Listener listener) {
+  const int id = m_nextListenerId++;
+  m_listeners.append({id, std::move(listener)});
+  return [alive = std::weak_ptr<bool>(m_alive), this, id] {
+    if (!alive.lock()) return;
+    m_listeners.removeIf([id](const auto& entry) { return entry.first == id; });
+  };
+}
+
+void RecordStore::notifySaving() {
+  const auto listeners = m_listeners;
+  for (const auto& [id, listener] : listeners)
+    listener();
+}
+
+void RecordStore::closeAndErase(std::function<bool()> erase, std::function<void(bool)> done) {
+  waitForWrites(guarded([this, erase = std::move(erase), done = std::move(done)]() mutable {
+    if (m_writing) {
+      closeAndErase(std::move(erase), std::move(done));
+      return;
+    }
+    if (!m_database) {
+      done(erase());
+      return;
+    }
+    // Writes made meanwhile wait in `pending` and go to the fresh database afterwards.
+    m_writing = true;
+    m_database->close(guarded([this, erase = std::move(erase), done = std::move(done)] {
+      const bool erased = erase();
+      if (!m_pending.isEmpty() && !m_halted) {
+        m_writing = false;
+        scheduleFlush();
+      } else {
+        finishWriting();
+      }
+      done(erased);
+    }));
+  }));
+}
+
+}  // namespace keystrel::records

@@ -1,0 +1,97 @@
+#include "records/stored_values.h"
+
+#include <utility>
+
+#include "records/record_storage.h"
+
+namespace keystrel::records {
+
+StoredValues::StoredValues(RecordStorage& storage) : m_storage(storage) {}
+
+StoredValues::~StoredValues() = default;
+
+Json StoredValues::readStoredJson(const QString& key, const Json& defaultValue,
+                                  const JsonValidator& validator) const {
+  const std::optional<QString> text = m_storage.readStored(key);
+  if (!text) return defaultValue;
+  const std::optional<Json> parsed = parseJsonText(*text);
+  if (!parsed) return defaultValue;
+  return validator(*parsed).value_or(defaultValue);
+}
+
+void StoredValues::resetStoredValues(const QStringList& keys) {
+  for (const QString& key : keys) {
+    m_storage.removeStored(key);
+    m_cache.erase(key);
+    tell(key);
+  }
+}
+
+void StoredValues::forgetStoredValues() {
+  QList<QString> cached;
+  for (const auto& entry : m_cache)
+    cached.append(entry.first);
+  m_cache.clear();
+  for (const QString& key : cached)
+    tell(key);
+}
+
+void StoredValues::addListener(const QString& key, StoredValue* listener) {
+  m_listeners[key].append(listener);
+}
+
+void StoredValues::removeListener(const QString& key, StoredValue* listener) {
+  auto it = m_listeners.find(key);
+  if (it == m_listeners.end()) return;
+  it->removeOne(listener);
+  if (it->isEmpty()) m_listeners.erase(it);
+}
+
+void StoredValues::tell(const QString& key) {
+  // A listener may go away while being told; tell the ones still there.
+  const QList<StoredValue*> listeners = m_listeners.value(key);
+  for (StoredValue* listener : listeners) {
+    if (m_listeners.value(key).contains(listener)) Q_EMIT listener->changed();
+  }
+}
+
+StoredValue::StoredValue(StoredValues& values, QString key, Json defaultValue,
+                         JsonValidator validator, QObject* parent)
+    : QObject(parent)
+    , m_values(values)
+    , m_key(std::move(key))
+    , m_default(std::move(defaultValue))
+    , m_validator(std::move(validator)) {
+  m_values.addListener(m_key, this);
+}
+
+StoredValue::~StoredValue() {
+  m_values.removeListener(m_key, this);
+}
+
+const Json& StoredValue::value() const {
+  auto it = m_values.m_cache.find(m_key);
+  if (it == m_values.m_cache.end()) {
+    it = m_values.m_cache.emplace(m_key, m_values.readStoredJson(m_key, m_default, m_validator))
+             .first;
+  }
+  return it->second;
+}
+
+void StoredValue::setValue(const Json& value) {
+  m_values.m_storage.writeStored(m_key, jsonText(value));
+  m_values.m_cache.insert_or_assign(m_key, value);
+  m_values.tell(m_key);
+}
+
+void StoredValue::setValue(const std::function<Json(const Json&)>& update) {
+  setValue(update(value()));
+}
+
+void StoredValue::reset() {
+  m_values.m_storage.removeStored(m_key);
+  m_values.m_cache.insert_or_assign(m_key, m_default);
+  m_values.tell(m_key);
+}
+
+}  // namespace keystrel::records
