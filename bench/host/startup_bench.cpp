@@ -1,8 +1,10 @@
-// From opening the program (fonts, window, typing area) to its first painted frame, in process.
+// From opening the program (fonts, window, record loading from the SQLite file, typing area)
+// to the first frame painted with the content, in process.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +19,7 @@ void BM_OpenToFirstFrame(benchmark::State& state) {
     timer.start();
     std::unique_ptr<keystrel::host::Program> program = keystrel::host::openProgram();
     QEventLoop loop;
-    QObject::connect(program->window.get(), &keystrel::host::MainWindow::firstFramePainted, &loop,
+    QObject::connect(program->window.get(), &keystrel::host::MainWindow::contentPainted, &loop,
                      &QEventLoop::quit);
     loop.exec();
     state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
@@ -38,6 +40,7 @@ BENCHMARK(BM_OpenToFirstFrame)
 
 int main(int argc, char** argv) {
   keystrel::host::setApplicationIdentity();
+  QStandardPaths::setTestModeEnabled(true);  // never the real records
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -61,5 +61,7 @@ int main(int argc, char* argv[]) {
   MainWindow* window = program->window.get();
   QObject::connect(&instance, &SingleInstance::handOverReceived, window,
                    [window] { window->bringToFront(); });
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  waitForRecordsBeforeExit(*program);
+  return status;
 }

@@ -27,6 +27,8 @@ void MainWindow::setContent(QWidget* content) {
   auto* column = static_cast<QVBoxLayout*>(layout());
   column->addWidget(content);
   column->addStretch(1);
+  m_hasContent = true;
+  update();
 }
 
 void MainWindow::bringToFront() {
@@ -42,6 +44,10 @@ void MainWindow::paintEvent(QPaintEvent*) {
   if (!m_painted) {
     m_painted = true;
     QTimer::singleShot(0, this, &MainWindow::firstFramePainted);
+  }
+  if (m_hasContent && !m_contentPainted) {
+    m_contentPainted = true;
+    QTimer::singleShot(0, this, &MainWindow::contentPainted);
   }
 }
 

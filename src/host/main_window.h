@@ -21,12 +21,16 @@ class MainWindow : public QWidget {
 
  Q_SIGNALS:
   void firstFramePainted();
+  // The first frame with the content in it, once the records are loaded.
+  void contentPainted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   bool m_painted = false;
+  bool m_hasContent = false;
+  bool m_contentPainted = false;
 };
 
 }  // namespace keystrel::host

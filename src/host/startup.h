@@ -1,10 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include "records/recovery_outcome.h"
 
 namespace keystrel::platform {
+class EventLoopTaskQueue;
+class JsonFilePreferenceStorage;
 class MonotonicClock;
-}
+class SqliteRecordDatabaseOpener;
+class SystemWallClock;
+}  // namespace keystrel::platform
+namespace keystrel::records {
+class RecordStorage;
+class RecordStore;
+class StoredValues;
+}  // namespace keystrel::records
 namespace keystrel::shell::ui {
 class Motion;
 }
@@ -19,15 +31,28 @@ struct Program {
   ~Program();
 
   std::unique_ptr<platform::MonotonicClock> clock;
+  std::unique_ptr<platform::SystemWallClock> wallClock;
+  std::unique_ptr<platform::EventLoopTaskQueue> tasks;
+  std::unique_ptr<platform::JsonFilePreferenceStorage> preferences;
+  std::unique_ptr<platform::SqliteRecordDatabaseOpener> databaseOpener;
+  std::unique_ptr<records::RecordStore> store;
+  std::unique_ptr<records::RecordStorage> storage;
+  std::unique_ptr<records::StoredValues> storedValues;
   std::unique_ptr<shell::ui::Motion> motion;
   std::unique_ptr<MainWindow> window;
+  // Set once the records are loaded and the content is shown.
+  std::optional<records::RecoveryOutcome> recovery;
 };
 
 // Sets the application's identity; callable before the application object exists.
 void setApplicationIdentity();
 
-// Registers the fonts and opens the window with its content (needs a QApplication).
+// Registers the fonts, opens the window on its background and loads the records; the
+// content follows once they are in (MainWindow::contentPainted). Needs a QApplication.
 // Returns none when the window could not be shown.
 std::unique_ptr<Program> openProgram();
+
+// Gives the record store a few moments to commit what it still holds.
+void waitForRecordsBeforeExit(Program& program);
 
 }  // namespace keystrel::host

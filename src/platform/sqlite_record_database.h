@@ -14,8 +14,6 @@ class SqliteRecordWorker;
 // The record database in an SQLite file, worked on a thread of its own; every completion
 // comes back on the thread that created this object.
 class SqliteRecordDatabase final : public QObject, public records::RecordDatabase {
-  Q_OBJECT
-
  public:
   explicit SqliteRecordDatabase(const QString& path);
   // Waits for the work already asked for, so nothing reported done is lost.

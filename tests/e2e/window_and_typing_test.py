@@ -2,6 +2,7 @@
 """The real program in a virtual desktop: its one window, the single running copy, and real
 key events reaching the typing area. Results are read back over the accessibility bus."""
 
+import json
 import os
 import re
 import signal
@@ -181,6 +182,31 @@ class WindowTest(unittest.TestCase):
         _, errors = process.communicate(timeout=20)
         self.assertNotEqual(process.returncode, 0)
         self.assertIn("Keystrel could not start its window", errors)
+
+
+class RecordsTest(unittest.TestCase):
+    def setUp(self):
+        self.program = Program()
+        self.addCleanup(self.program.close)
+        self.data = os.path.join(self.program.env["XDG_DATA_HOME"], "keystrel.desktop")
+        self.database = os.path.join(self.data, "keystrel-desktop.sqlite3")
+
+    def query(self, sql):
+        return command("sqlite3", self.database, sql).stdout.strip()
+
+    def test_older_records_move_into_the_database(self):
+        os.makedirs(self.data)
+        preferences = os.path.join(self.data, "keystrel-preferences.json")
+        with open(preferences, "w", encoding="utf-8") as file:
+            json.dump({"typing-test-history": "[]", "theme": "dark"}, file)
+        self.program.start_window()
+        marker = "keystrel-moved-from-local-storage"
+        wait_for(lambda: os.path.exists(self.database) and marker in self.query("SELECT key FROM records"),
+                 what="the move into the database")
+        self.assertEqual(self.query("SELECT value FROM records WHERE key = 'typing-test-history'"), "[]")
+        self.assertEqual(self.query("PRAGMA journal_mode"), "wal")
+        with open(preferences, encoding="utf-8") as file:
+            self.assertEqual(json.load(file), {"theme": "dark"})
 
 
 class TypingTest(unittest.TestCase):
