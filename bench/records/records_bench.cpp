@@ -1,0 +1,111 @@
+// The record store against the real SQLite file: writes collapsing into one durable
+// transaction, committing a full test history, and reading everything back at start-up.
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/event_loop_task_queue.h"
+#include "platform/sqlite_record_database.h"
+#include "records/record_store.h"
+#include "records/storage_keys.h"
+
+namespace {
+
+using namespace keystrel;
+
+std::shared_ptr<records::RecordDatabase> openDatabase(const QString& folder) {
+  platform::SqliteRecordDatabaseOpener opener(folder);
+  std::shared_ptr<records::RecordDatabase> database;
+  bool done = false;
+  opener.open([&](std::shared_ptr<records::RecordDatabase> opened, const QString&) {
+    database = std::move(opened);
+    done = true;
+  });
+  while (!done)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return database;
+}
+
+// A history of 200 results, about the size the test history reaches.
+QString fullHistory() {
+  QStringList results;
+  for (int i = 0; i < 200; ++i) {
+    results.append(
+        QStringLiteral(
+            "{\"id\":\"%1-4c9a-bfff-ffff00000000\",\"date\":\"2026-12-14T08:51:03.120Z\","
+            "\"duration\":60,\"elapsedSeconds\":60,\"wpm\":%2,\"accuracy\":97.5,"
+            "\"characters\":312,\"correctCharacters\":290,\"incorrectCharacters\":13}")
+            .arg(i, 8, 16, QLatin1Char('0'))
+            .arg(40 + i % 30));
+  }
+  return QLatin1Char('[') + results.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+void BM_ThousandWritesUntilDurable(benchmark::State& state) {
+  QTemporaryDir folder;
+  platform::EventLoopTaskQueue tasks;
+  records::RecordStore store(tasks);
+  store.initialiseStore(openDatabase(folder.path()), {});
+  int round = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) {
+      store.writeRecord(records::StorageKeys::progress,
+                        QStringLiteral("{\"round\":%1,\"i\":%2}").arg(round).arg(i));
+    }
+    bool durable = false;
+    store.waitForWrites([&] { durable = true; });
+    while (!durable)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ++round;
+  }
+}
+BENCHMARK(BM_ThousandWritesUntilDurable)->Unit(benchmark::kMillisecond);
+
+void BM_CommitFullHistory(benchmark::State& state) {
+  QTemporaryDir folder;
+  const std::shared_ptr<records::RecordDatabase> database = openDatabase(folder.path());
+  const QString history = fullHistory();
+  for (auto _ : state) {
+    bool done = false;
+    database->commit({{records::StorageKeys::history, history}},
+                     [&](std::optional<QString>) { done = true; });
+    while (!done)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  state.SetBytesProcessed(state.iterations() * history.toUtf8().size());
+}
+BENCHMARK(BM_CommitFullHistory)->Unit(benchmark::kMillisecond);
+
+void BM_ReadAllAtStartUp(benchmark::State& state) {
+  QTemporaryDir folder;
+  const std::shared_ptr<records::RecordDatabase> database = openDatabase(folder.path());
+  records::RecordEntries full;
+  for (const QString& key : records::databaseKeys)
+    full.append({key, fullHistory()});
+  bool committed = false;
+  database->commit(full, [&](std::optional<QString>) { committed = true; });
+  while (!committed)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  for (auto _ : state) {
+    bool done = false;
+    database->readAll([&](std::optional<records::RecordMap> records) {
+      benchmark::DoNotOptimize(records);
+      done = true;
+    });
+    while (!done)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+BENCHMARK(BM_ReadAllAtStartUp)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
