@@ -1,6 +1,14 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include "records/recovery_outcome.h"
+
+namespace keystrel::shell::ui {
+class Motion;
+class Palette;
+}  // namespace keystrel::shell::ui
 
 namespace keystrel::host {
 
@@ -14,7 +22,12 @@ class MainWindow : public QWidget {
 
   explicit MainWindow(QWidget* parent = nullptr);
 
+  // Replaces what fills the window; none leaves only the background.
   void setContent(QWidget* content);
+  QWidget* content() const { return m_content; }
+  // The modal notice about an interrupted import, when the outcome calls for one.
+  void showRecoveryNotice(records::RecoveryOutcome outcome, const shell::ui::Palette& palette,
+                          shell::ui::Motion& motion);
   // Restores the window from minimized, shows it and gives it the keyboard focus; each
   // step is tried whatever became of the one before.
   void bringToFront();
@@ -28,6 +41,7 @@ class MainWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QPointer<QWidget> m_content;
   bool m_painted = false;
   bool m_hasContent = false;
   bool m_contentPainted = false;

@@ -6,44 +6,73 @@
 
 #include "host/app_identity.h"
 #include "host/main_window.h"
+#include "host/screens.h"
 #include "keyboard/keyboard_layouts.h"
 #include "platform/data_area.h"
 #include "platform/event_loop_task_queue.h"
 #include "platform/json_file_preference_storage.h"
 #include "platform/monotonic_clock.h"
+#include "platform/portal_system_appearance.h"
 #include "platform/sqlite_record_database.h"
+#include "platform/system_random.h"
 #include "platform/system_wall_clock.h"
 #include "records/record_loading.h"
 #include "records/record_storage.h"
 #include "records/record_store.h"
 #include "records/stored_values.h"
-#include "shell/ui/colour.h"
+#include "shell/interface_preferences.h"
+#include "shell/navigation.h"
+#include "shell/ui/app_context.h"
 #include "shell/ui/fonts.h"
+#include "shell/ui/frame.h"
 #include "shell/ui/motion.h"
-#include "typing/ui/fixed_text_view.h"
-#include "typing/ui/typing_area_style.h"
+#include "shell/ui/palette.h"
+#include "shell/ui/screen_registry.h"
+#include "shell/ui/theme_controller.h"
 
 namespace keystrel::host {
 namespace {
 
 constexpr int kExitWaitMs = 3000;
 
-void applyPalette(QWidget& window, shell::ResolvedTheme theme) {
+void followPalette(QWidget& window, const shell::ui::Palette& palette) {
   using shell::ColourRole;
-  using shell::ui::paletteQColor;
-  QPalette palette = window.palette();
-  palette.setColor(QPalette::Window, paletteQColor(ColourRole::Background, theme));
-  palette.setColor(QPalette::WindowText, paletteQColor(ColourRole::Foreground, theme));
-  palette.setColor(QPalette::Text, paletteQColor(ColourRole::Foreground, theme));
-  palette.setColor(QPalette::Button, paletteQColor(ColourRole::Card, theme));
-  palette.setColor(QPalette::ButtonText, paletteQColor(ColourRole::Foreground, theme));
-  palette.setColor(QPalette::Highlight, paletteQColor(ColourRole::Primary, theme));
-  window.setPalette(palette);
+  QPalette colours = window.palette();
+  colours.setColor(QPalette::Window, palette.color(ColourRole::Background));
+  colours.setColor(QPalette::Base, palette.color(ColourRole::Background));
+  colours.setColor(QPalette::WindowText, palette.color(ColourRole::Foreground));
+  colours.setColor(QPalette::Text, palette.color(ColourRole::Foreground));
+  colours.setColor(QPalette::ToolTipBase, palette.color(ColourRole::Foreground));
+  colours.setColor(QPalette::ToolTipText, palette.color(ColourRole::Background));
+  colours.setColor(QPalette::Highlight, palette.color(ColourRole::Primary));
+  window.setPalette(colours);
+  window.update();
 }
 
-void showContent(Program& program, shell::ResolvedTheme theme) {
-  program.window->setContent(new typing::ui::FixedTextView(*program.clock, *program.motion,
-                                                           typing::ui::typingAreaStyle(theme)));
+void loadAndBuildFrame(Program& program);
+
+// Everything below the window again: the frame goes, the records are read anew, and the
+// learner starts from Home.
+void startAgain(Program& program) {
+  program.window->setContent(nullptr);
+  program.frame = nullptr;
+  program.storedValues->forgetStoredValues();
+  program.navigation->navigate(shell::ScreenId::Home);
+  loadAndBuildFrame(program);
+}
+
+void loadAndBuildFrame(Program& program) {
+  Program* running = &program;
+  records::loadRecords(
+      {*program.databaseOpener, program.preferenceStorage.get(), *program.store,
+       *program.wallClock},
+      [running](records::RecoveryOutcome outcome) {
+        running->recovery = outcome;
+        running->storedValues->forgetStoredValues();
+        running->frame = new shell::ui::Frame(*running->context, *running->screens);
+        running->window->setContent(running->frame);
+        running->window->showRecoveryNotice(outcome, *running->palette, *running->motion);
+      });
 }
 
 }  // namespace
@@ -65,35 +94,43 @@ std::unique_ptr<Program> openProgram() {
   QApplication::setFont(shell::ui::interfaceFont(16));
 
   auto program = std::make_unique<Program>();
+  Program& p = *program;
   const QString dataArea = platform::dataAreaPath();
-  program->clock = std::make_unique<platform::MonotonicClock>();
-  program->wallClock = std::make_unique<platform::SystemWallClock>();
-  program->tasks = std::make_unique<platform::EventLoopTaskQueue>();
-  program->preferences = std::make_unique<platform::JsonFilePreferenceStorage>(
+  p.clock = std::make_unique<platform::MonotonicClock>();
+  p.wallClock = std::make_unique<platform::SystemWallClock>();
+  p.random = std::make_unique<platform::SystemRandom>();
+  p.tasks = std::make_unique<platform::EventLoopTaskQueue>();
+  p.preferenceStorage = std::make_unique<platform::JsonFilePreferenceStorage>(
       platform::JsonFilePreferenceStorage::filePath(dataArea));
-  program->databaseOpener = std::make_unique<platform::SqliteRecordDatabaseOpener>(dataArea);
-  program->store = std::make_unique<records::RecordStore>(*program->tasks);
-  program->storage =
-      std::make_unique<records::RecordStorage>(*program->store, program->preferences.get());
-  program->storedValues = std::make_unique<records::StoredValues>(*program->storage);
-  program->motion = std::make_unique<shell::ui::Motion>();
-  program->window = std::make_unique<MainWindow>();
+  p.databaseOpener = std::make_unique<platform::SqliteRecordDatabaseOpener>(dataArea);
+  p.store = std::make_unique<records::RecordStore>(*p.tasks);
+  p.storage = std::make_unique<records::RecordStorage>(*p.store, p.preferenceStorage.get());
+  p.storedValues = std::make_unique<records::StoredValues>(*p.storage);
+  p.preferences = std::make_unique<shell::InterfacePreferencesValue>(*p.storedValues);
+  p.motion = std::make_unique<shell::ui::Motion>();
+  p.palette = std::make_unique<shell::ui::Palette>();
+  p.appearance = std::make_unique<platform::PortalSystemAppearance>();
+  // The stored theme is applied before anything is drawn.
+  p.theme = std::make_unique<shell::ui::ThemeController>(*p.storage, *p.appearance, *p.palette,
+                                                         *p.motion);
+  p.navigation = std::make_unique<shell::Navigation>();
+  p.screens = std::make_unique<shell::ui::ScreenRegistry>(coreScreens());
+  p.context = std::make_unique<shell::ui::AppContext>(shell::ui::AppContext{
+      *p.store, *p.storage, *p.storedValues, *p.preferences, *p.theme, *p.palette, *p.motion,
+      *p.navigation, *p.clock, *p.wallClock, *p.random, nullptr});
+  Program* running = program.get();
+  p.context->startAgain = [running] { QTimer::singleShot(0, [running] { startAgain(*running); }); };
 
-  // The light palette until the theme settings arrive.
-  const shell::ResolvedTheme theme = shell::ResolvedTheme::Light;
-  applyPalette(*program->window, theme);
-  program->window->show();
-  program->window->activateWindow();
-  if (!program->window->isVisible() || !program->window->windowHandle()) return nullptr;
+  p.window = std::make_unique<MainWindow>();
+  followPalette(*p.window, *p.palette);
+  QObject::connect(p.palette.get(), &shell::ui::Palette::changed, p.window.get(),
+                   [running] { followPalette(*running->window, *running->palette); });
+  p.window->show();
+  p.window->activateWindow();
+  if (!p.window->isVisible() || !p.window->windowHandle()) return nullptr;
 
   // Meanwhile the window shows only its background.
-  Program* running = program.get();
-  records::loadRecords(
-      {*program->databaseOpener, program->preferences.get(), *program->store, *program->wallClock},
-      [running, theme](records::RecoveryOutcome outcome) {
-        running->recovery = outcome;
-        showContent(*running, theme);
-      });
+  loadAndBuildFrame(p);
   return program;
 }
 

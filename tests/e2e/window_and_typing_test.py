@@ -119,6 +119,16 @@ def label_ending(pid, suffix):
     return labels[0].name if labels else None
 
 
+def press(pid, name):
+    """Presses a control found by its accessible name, as a screen reader would."""
+    app = wait_for(lambda: accessible_app(pid), what="the accessible application")
+    def find():
+        buttons = find_all(app, lambda n: n.name == name and n.getRoleName() in ("push button", "toggle button"))
+        return buttons[0] if buttons else None
+    button = wait_for(find, what=f"the control {name}")
+    button.queryAction().doAction(0)
+
+
 def type_keys(*keys):
     command("xdotool", "key", "--delay", "40", *keys)
 
@@ -216,6 +226,8 @@ class TypingTest(unittest.TestCase):
         self.process, self.window = self.program.start_window()
         command("xdotool", "windowactivate", "--sync", self.window)
         self.pid = self.process.pid
+        press(self.pid, "Test")  # the warm-up passage is on the Test screen
+        wait_for(lambda: label_ending(self.pid, "accuracy"), what="the Test screen")
 
     def accuracy(self):
         return label_ending(self.pid, "accuracy")

@@ -13,4 +13,14 @@ QColor paletteQColor(ColourRole role, ResolvedTheme theme) {
   return toQColor(paletteColour(role, theme));
 }
 
+QColor mixed(const QColor& from, const QColor& to, double weight) {
+  const auto lab = [](const QColor& c) {
+    return fromSrgb({c.red(), c.green(), c.blue(), c.alphaF()});
+  };
+  const Srgb rgb = toSrgb(mixOklab(lab(from), lab(to), weight));
+  QColor result(rgb.red, rgb.green, rgb.blue);
+  result.setAlphaF(static_cast<float>(rgb.alpha));
+  return result;
+}
+
 }  // namespace keystrel::shell::ui

@@ -2,12 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/ui/controls/button.h"
 #include "shell/ui/fonts.h"
+#include "shell/ui/palette.h"
 #include "typing/formatters.h"
 #include "typing/ui/typing_area.h"
+#include "typing/ui/typing_area_style.h"
 
 namespace keystrel::typing::ui {
 namespace {
@@ -23,20 +25,21 @@ QLabel* figureLabel(QWidget* parent) {
 }  // namespace
 
 FixedTextView::FixedTextView(const core::Clock& clock, shell::ui::Motion& motion,
-                             const TypingAreaStyle& style, QWidget* parent)
+                             const shell::ui::Palette& palette, QWidget* parent)
     : QWidget(parent)
+    , m_palette(palette)
     , m_session(kWarmUpPassage, clock)
     , m_driver([this](const TypingAction& action) { apply(action); },
                [this] { return m_session.isOver(); })
-    , m_area(new TypingArea(motion, style, this))
+    , m_area(new TypingArea(motion, typingAreaStyle(palette.theme()), this))
     , m_speed(figureLabel(this))
     , m_accuracy(figureLabel(this))
-    , m_restart(new QPushButton(QStringLiteral("Start again"), this)) {
+    , m_restart(new shell::ui::Button(palette, QStringLiteral("Start again"),
+                                      shell::ui::kOutlineButton, shell::ui::kSmallButton, this)) {
   m_area->setDriver(&m_driver);
   m_area->setInstructions(QStringLiteral(
       "Type the passage. Mistakes stay marked until you erase them with Backspace."));
   m_area->setState(m_session.state());
-  m_restart->setFont(shell::ui::interfaceFont(14, QFont::Medium));
   m_restart->setFocusPolicy(Qt::TabFocus);
 
   auto* figures = new QHBoxLayout;
@@ -52,7 +55,9 @@ FixedTextView::FixedTextView(const core::Clock& clock, shell::ui::Motion& motion
   column->addLayout(figures);
   column->addWidget(m_area);
 
-  connect(m_restart, &QPushButton::clicked, this, &FixedTextView::restart);
+  connect(m_restart, &QAbstractButton::clicked, this, &FixedTextView::restart);
+  connect(&palette, &shell::ui::Palette::changed, this, &FixedTextView::recolour);
+  recolour();
   m_tick.setInterval(kTickMs);
   connect(&m_tick, &QTimer::timeout, this, &FixedTextView::showFigures);
   showFigures();
@@ -72,6 +77,14 @@ void FixedTextView::showFigures() {
   const LiveStats stats = m_session.stats();
   m_speed->setText(QStringLiteral("%1 wpm").arg(stats.wpm));
   m_accuracy->setText(QStringLiteral("%1% accuracy").arg(formatOneDecimal(stats.accuracy)));
+}
+
+void FixedTextView::recolour() {
+  m_area->setStyle(typingAreaStyle(m_palette.theme()));
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, m_palette.color(shell::ColourRole::Foreground));
+  m_speed->setPalette(colours);
+  m_accuracy->setPalette(colours);
 }
 
 void FixedTextView::restart() {

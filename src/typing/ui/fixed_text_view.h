@@ -9,27 +9,27 @@
 #include "typing/typing_input_driver.h"
 
 class QLabel;
-class QPushButton;
 
 namespace keystrel::core {
 class Clock;
 }
 namespace keystrel::shell::ui {
+class Button;
 class Motion;
-}
+class Palette;
+}  // namespace keystrel::shell::ui
 
 namespace keystrel::typing::ui {
 
 class TypingArea;
-struct TypingAreaStyle;
 
 // The warm-up the window opens on: one fixed passage with live speed and accuracy.
 class FixedTextView : public QWidget {
   Q_OBJECT
 
  public:
-  FixedTextView(const core::Clock& clock, shell::ui::Motion& motion, const TypingAreaStyle& style,
-                QWidget* parent = nullptr);
+  FixedTextView(const core::Clock& clock, shell::ui::Motion& motion,
+                const shell::ui::Palette& palette, QWidget* parent = nullptr);
   ~FixedTextView() override;
 
   const FixedTextSession& session() const { return m_session; }
@@ -39,13 +39,15 @@ class FixedTextView : public QWidget {
   void apply(const TypingAction& action);
   void showFigures();
   void restart();
+  void recolour();
 
+  const shell::ui::Palette& m_palette;
   FixedTextSession m_session;
   TypingInputDriver m_driver;
   TypingArea* m_area;
   QLabel* m_speed;
   QLabel* m_accuracy;
-  QPushButton* m_restart;
+  shell::ui::Button* m_restart;
   QTimer m_tick;
 };
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+namespace keystrel::core {
+class Clock;
+class RandomSource;
+class WallClock;
+}  // namespace keystrel::core
+namespace keystrel::records {
+class RecordStorage;
+class RecordStore;
+class StoredValues;
+}  // namespace keystrel::records
+namespace keystrel::shell {
+class InterfacePreferencesValue;
+class Navigation;
+}  // namespace keystrel::shell
+
+namespace keystrel::shell::ui {
+
+class Motion;
+class Palette;
+class ThemeController;
+
+// Everything a screen may use, handed to it when it is made: no globals, so a test can
+// build any screen on its own.
+struct AppContext {
+  records::RecordStore& store;
+  records::RecordStorage& storage;
+  records::StoredValues& storedValues;
+  InterfacePreferencesValue& preferences;
+  ThemeController& theme;
+  Palette& palette;
+  Motion& motion;
+  Navigation& navigation;
+  const core::Clock& clock;
+  const core::WallClock& wallClock;
+  core::RandomSource& random;
+  // Rebuilds the whole interface and loads the records again (the error view's way out).
+  std::function<void()> startAgain;
+};
+
+}  // namespace keystrel::shell::ui

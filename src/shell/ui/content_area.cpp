@@ -1,0 +1,79 @@
+#include "shell/ui/content_area.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+namespace keystrel::shell::ui {
+
+ContentArea::ContentArea(QWidget* parent) : QScrollArea(parent), m_page(new QWidget) {
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setWidgetResizable(true);
+  setViewportMargins(0, 0, kKeyboardTabRoom, 0);
+  viewport()->setAutoFillBackground(false);
+  m_page->setAutoFillBackground(false);
+  auto* row = new QHBoxLayout(m_page);
+  row->setSpacing(0);
+  row->addStretch(1);
+  row->addStretch(1);
+  setWidget(m_page);
+  applyPadding();
+}
+
+void ContentArea::setPage(QWidget* content) {
+  auto* row = static_cast<QHBoxLayout*>(m_page->layout());
+  if (QLayoutItem* item = row->takeAt(1)) {
+    if (QWidget* old = item->widget()) old->deleteLater();
+    delete item;
+  }
+  content->setMaximumWidth(kMaxPageWidth);
+  content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  // Equal stretches either side centre the page once it reaches its widest.
+  row->insertWidget(1, content, 1000);
+  verticalScrollBar()->setValue(0);
+}
+
+void ContentArea::showScreen(QWidget* screen) {
+  m_busy = false;
+  m_screen = screen;
+  setPage(screen);
+  screen->show();
+}
+
+void ContentArea::showBusy() {
+  auto* busy = new QWidget;
+  busy->setAccessibleName(QStringLiteral("Loading"));
+  m_busy = true;
+  m_screen = nullptr;
+  setPage(busy);
+}
+
+void ContentArea::applyPadding() {
+  const bool compact = m_window && m_window->height() <= kCompactWindowHeight;
+  const int vertical = compact ? kCompactPadding : kPadding;
+  m_page->layout()->setContentsMargins(kSidePadding, vertical, kSidePadding, vertical);
+}
+
+void ContentArea::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  applyPadding();
+}
+
+void ContentArea::showEvent(QShowEvent* event) {
+  QScrollArea::showEvent(event);
+  if (window() != m_window) {
+    if (m_window) m_window->removeEventFilter(this);
+    m_window = window();
+    m_window->installEventFilter(this);
+  }
+  applyPadding();
+}
+
+bool ContentArea::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_window && event->type() == QEvent::Resize) applyPadding();
+  return QScrollArea::eventFilter(watched, event);
+}
+
+}  // namespace keystrel::shell::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPointer>
+#include <QScrollArea>
+
+namespace keystrel::shell::ui {
+
+// Where the current screen shows: its own vertical scroll, the page centred and at most
+// 1152 px wide, with room kept on the right for the keyboard tab.
+class ContentArea : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxPageWidth = 1152;
+  static constexpr int kKeyboardTabRoom = 34;
+  static constexpr int kSidePadding = 24;
+  static constexpr int kPadding = 56;
+  static constexpr int kCompactPadding = 20;  // windows at most 1000 px high
+  static constexpr int kCompactWindowHeight = 1000;
+
+  explicit ContentArea(QWidget* parent = nullptr);
+
+  // Takes the screen, shows it and scrolls back to the top.
+  void showScreen(QWidget* screen);
+  // An empty page marked busy while a screen is being made.
+  void showBusy();
+  QWidget* currentScreen() const { return m_screen; }
+  bool isBusy() const { return m_busy; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void setPage(QWidget* content);
+  void applyPadding();
+
+  QWidget* m_page;
+  QPointer<QWidget> m_screen;
+  QPointer<QWidget> m_window;
+  bool m_busy = false;
+};
+
+}  // namespace keystrel::shell::ui

@@ -1,0 +1,92 @@
+#include "shell/ui/error_view.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include "shell/ui/controls/button.h"
+#include "shell/ui/controls/radii.h"
+#include "shell/ui/fonts.h"
+#include "shell/ui/palette.h"
+
+namespace keystrel::shell::ui {
+namespace {
+
+// The bordered card the message sits on.
+class ErrorPanel : public QWidget {
+ public:
+  ErrorPanel(const Palette& palette, QWidget* parent) : QWidget(parent), m_palette(palette) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadiusExtraLarge,
+                        kRadiusExtraLarge);
+    painter.fillPath(card, m_palette.color(ColourRole::Card));
+    painter.setPen(QPen(m_palette.color(ColourRole::Border), 1));
+    painter.drawPath(card);
+  }
+
+ private:
+  const Palette& m_palette;
+};
+
+}  // namespace
+
+const QString ErrorView::kHeading = QStringLiteral("Something went wrong");
+const QString ErrorView::kText =
+    QStringLiteral("The typing test could not be shown. Starting it again usually fixes this.");
+
+ErrorView::ErrorView(const Palette& palette, const std::function<QWidget*()>& build,
+                     QWidget* parent)
+    : QWidget(parent), m_palette(palette) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  try {
+    m_guarded = build();
+  } catch (...) {
+    m_guarded = nullptr;
+  }
+  if (!m_guarded) {
+    fail();
+    return;
+  }
+  m_guarded->setParent(this);
+  column->addWidget(m_guarded);
+}
+
+void ErrorView::fail() {
+  if (m_failed) return;
+  m_failed = true;
+  if (m_guarded) m_guarded->deleteLater();
+  m_guarded = nullptr;
+
+  auto* panel = new ErrorPanel(m_palette, this);
+  auto* heading = new QLabel(kHeading, panel);
+  heading->setFont(interfaceFont(18, QFont::DemiBold));
+  auto* text = new QLabel(kText, panel);
+  text->setFont(interfaceFont(14));
+  text->setWordWrap(true);
+  auto* again =
+      new Button(m_palette, QStringLiteral("Start again"), kPrimaryButton, kStandardButton, panel);
+  connect(again, &QAbstractButton::clicked, this, &ErrorView::startAgain);
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, m_palette.color(ColourRole::Foreground));
+  heading->setPalette(colours);
+  colours.setColor(QPalette::WindowText, m_palette.color(ColourRole::MutedForeground));
+  text->setPalette(colours);
+
+  auto* content = new QVBoxLayout(panel);
+  content->setContentsMargins(24, 24, 24, 24);
+  content->setSpacing(8);
+  content->addWidget(heading);
+  content->addWidget(text);
+  content->addSpacing(8);
+  content->addWidget(again, 0, Qt::AlignLeft);
+  layout()->addWidget(panel);
+}
+
+}  // namespace keystrel::shell::ui

@@ -1,0 +1,94 @@
+#include "shell/ui/frame.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "records/json.h"
+#include "shell/interface_preferences.h"
+#include "shell/navigation.h"
+#include "shell/ui/app_context.h"
+#include "shell/ui/content_area.h"
+#include "shell/ui/saving_notice.h"
+#include "shell/ui/screen_registry.h"
+#include "shell/ui/sidebar.h"
+#include "shell/ui/top_bar.h"
+
+namespace keystrel::shell::ui {
+
+Frame::Frame(AppContext& context, const ScreenRegistry& screens, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_screens(screens)
+    , m_sidebar(new Sidebar(context.palette, context.motion, this))
+    , m_topBar(new TopBar(context.palette, context.theme, this))
+    , m_savingNotice(new SavingNotice(context.store, context.palette, this))
+    , m_content(new ContentArea(this)) {
+  auto* main = new QVBoxLayout;
+  main->setContentsMargins(0, 0, 0, 0);
+  main->setSpacing(0);
+  main->addWidget(m_topBar);
+  main->addWidget(m_savingNotice);
+  main->addWidget(m_content, 1);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  row->addWidget(m_sidebar);
+  row->addLayout(main, 1);
+
+  connect(m_sidebar, &Sidebar::chosen, this,
+          [this](ScreenId screen) { m_context.navigation.navigate(screen); });
+  connect(m_topBar, &TopBar::toggleSidebar, this, &Frame::toggleSidebar);
+  connect(&context.navigation, &Navigation::placeChanged, this, &Frame::showPlace);
+  connect(&context.preferences, &InterfacePreferencesValue::changed, this,
+          [this] { applySidebar(true); });
+
+  applySidebar(false);
+  showPlace(context.navigation.place(), true);
+}
+
+void Frame::showPlace(const ScreenPlace& place, bool fresh) {
+  const ScreenDefinition& screen = screenById(place.screen);
+  m_sidebar->setCurrent(topLevelScreen(place.screen));
+  m_topBar->setArea(screen.area);
+  applySidebar(true);
+  if (!fresh && m_content->currentScreen()) return;
+
+  // Home and Test belong to the core and appear at once; the others are made on first use
+  // behind a busy page.
+  const bool core = place.screen == ScreenId::Home || place.screen == ScreenId::Test;
+  if (core || m_made.contains(place.screen)) {
+    showScreenOf(place);
+    return;
+  }
+  m_content->showBusy();
+  QTimer::singleShot(0, this, [this, place] {
+    // The learner may have moved on meanwhile.
+    if (screenKey(place) == screenKey(m_context.navigation.place())) showScreenOf(place);
+  });
+}
+
+void Frame::showScreenOf(const ScreenPlace& place) {
+  m_made.insert(place.screen);
+  m_content->showScreen(m_screens.build(place, m_context));
+}
+
+void Frame::applySidebar(bool animate) {
+  const ScreenDefinition& screen = screenById(m_context.navigation.place().screen);
+  const bool open = sidebarOpen(screen, m_context.preferences.prefs().sidebarCollapsed, m_override);
+  if (open != m_sidebar->isOpen() || !animate) m_sidebar->setOpen(open, animate);
+  m_topBar->setSidebarOpen(open);
+}
+
+void Frame::toggleSidebar() {
+  const SidebarToggle toggle =
+      shell::toggleSidebar(screenById(m_context.navigation.place().screen), m_sidebar->isOpen());
+  m_override = toggle.override;
+  if (toggle.storeCollapsed) {
+    m_context.preferences.update(records::Json{{"sidebarCollapsed", *toggle.storeCollapsed}});
+  }
+  applySidebar(true);
+}
+
+}  // namespace keystrel::shell::ui

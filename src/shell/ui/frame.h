@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include <QSet>
+#include <QWidget>
+
+#include "shell/screens.h"
+#include "shell/sidebar_rule.h"
+
+namespace keystrel::shell::ui {
+
+struct AppContext;
+class ContentArea;
+class SavingNotice;
+class ScreenRegistry;
+class Sidebar;
+class TopBar;
+
+// What surrounds every screen: the sidebar, the top bar, the saving notice and the content
+// area. Built once the records are loaded; only the content changes as the learner moves.
+class Frame : public QWidget {
+  Q_OBJECT
+
+ public:
+  Frame(AppContext& context, const ScreenRegistry& screens, QWidget* parent = nullptr);
+
+  Sidebar* sidebar() const { return m_sidebar; }
+  TopBar* topBar() const { return m_topBar; }
+  SavingNotice* savingNotice() const { return m_savingNotice; }
+  ContentArea* content() const { return m_content; }
+
+ private:
+  void showPlace(const ScreenPlace& place, bool fresh);
+  void showScreenOf(const ScreenPlace& place);
+  void applySidebar(bool animate);
+  void toggleSidebar();
+
+  AppContext& m_context;
+  const ScreenRegistry& m_screens;
+  Sidebar* m_sidebar;
+  TopBar* m_topBar;
+  SavingNotice* m_savingNotice;
+  ContentArea* m_content;
+  std::optional<SidebarOverride> m_override;
+  QSet<ScreenId> m_made;  // screens already made once appear at once after that
+};
+
+}  // namespace keystrel::shell::ui

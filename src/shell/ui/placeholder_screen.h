@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+#include "shell/screens.h"
+
+namespace keystrel::shell::ui {
+
+struct AppContext;
+
+// A screen still to be built shows what it will be: its label and its description.
+class PlaceholderScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  PlaceholderScreen(const ScreenDefinition& screen, AppContext& context, QWidget* parent = nullptr);
+};
+
+}  // namespace keystrel::shell::ui

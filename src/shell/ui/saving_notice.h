@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include <QWidget>
+
+namespace keystrel::records {
+class RecordStore;
+}
+
+namespace keystrel::shell::ui {
+
+class Palette;
+
+// The strip under the top bar that is there exactly while saving does not work.
+class SavingNotice : public QWidget {
+  Q_OBJECT
+
+ public:
+  static const QString kText;
+
+  SavingNotice(records::RecordStore& store, const Palette& palette, QWidget* parent = nullptr);
+  ~SavingNotice() override;
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void follow();
+
+  records::RecordStore& m_store;
+  const Palette& m_palette;
+  std::function<void()> m_unsubscribe;
+};
+
+}  // namespace keystrel::shell::ui

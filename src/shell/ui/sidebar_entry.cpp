@@ -1,0 +1,88 @@
+#include "shell/ui/sidebar_entry.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "shell/ui/controls/focus_ring.h"
+#include "shell/ui/controls/radii.h"
+#include "shell/ui/fonts.h"
+#include "shell/ui/line_icon.h"
+#include "shell/ui/palette.h"
+
+namespace keystrel::shell::ui {
+namespace {
+
+constexpr int kIconPx = 16;
+constexpr int kIconInset = 8;
+constexpr int kLabelGap = 10;
+
+}  // namespace
+
+SidebarEntry::SidebarEntry(const ScreenDefinition& screen, const Palette& palette, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_screen(screen.id)
+    , m_label(screen.label)
+    , m_icon(screen.icon)
+    , m_palette(palette) {
+  installAccessibility();
+  setText(m_label);
+  setAccessibleName(m_label);
+  setFocusPolicy(Qt::TabFocus);
+  setCursor(Qt::PointingHandCursor);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setFixedHeight(kHeight);
+  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  auto* ring = new FocusRing(palette, this);
+  ring->setRadius(kRadiusMedium);
+}
+
+void SidebarEntry::setCurrent(bool current) {
+  if (current == m_current) return;
+  m_current = current;
+  QAccessible::State changed;
+  changed.selected = true;
+  notifyStateChange(this, changed);
+  update();
+}
+
+void SidebarEntry::setLabelShown(bool shown) {
+  m_labelShown = shown;
+  setToolTip(shown ? QString() : m_label);
+  update();
+}
+
+void SidebarEntry::enterEvent(QEnterEvent* event) {
+  m_hovered = true;
+  update();
+  QAbstractButton::enterEvent(event);
+}
+
+void SidebarEntry::leaveEvent(QEvent* event) {
+  m_hovered = false;
+  update();
+  QAbstractButton::leaveEvent(event);
+}
+
+void SidebarEntry::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF box = QRectF(rect());
+  if (m_hovered || isCurrent()) {
+    QPainterPath fill;
+    fill.addRoundedRect(box, kRadiusMedium, kRadiusMedium);
+    painter.fillPath(fill, m_palette.color(ColourRole::Accent));
+  }
+  const QColor text =
+      m_palette.color(isCurrent() ? ColourRole::AccentForeground : ColourRole::Foreground);
+  painter.drawPixmap(kIconInset, (height() - kIconPx) / 2,
+                     lineIcon(m_icon, text, kIconPx, devicePixelRatioF()));
+  if (m_labelShown) {
+    painter.setFont(interfaceFont(14, isCurrent() ? QFont::Medium : QFont::Normal));
+    painter.setPen(text);
+    const QRect label = rect().adjusted(kIconInset + kIconPx + kLabelGap, 0, -kIconInset, 0);
+    painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(m_label, Qt::ElideRight, label.width()));
+  }
+}
+
+}  // namespace keystrel::shell::ui

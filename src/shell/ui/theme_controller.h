@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+
+#include <QList>
+#include <QObject>
+
+#include "shell/resolved_theme.h"
+#include "shell/theme_choice.h"
+
+namespace keystrel::records {
+class RecordStorage;
+}
+
+namespace keystrel::shell {
+class SystemAppearance;
+}
+
+namespace keystrel::shell::ui {
+
+class Motion;
+class Palette;
+
+// The learner's theme choice and what it resolves to. Following the system, the palette
+// switches as soon as the computer's setting does; the reduced-motion setting is passed on
+// to the animation driver.
+class ThemeController : public QObject {
+  Q_OBJECT
+
+ public:
+  using Listener = std::function<void()>;
+
+  ThemeController(records::RecordStorage& storage, SystemAppearance& system, Palette& palette,
+                  Motion& motion, QObject* parent = nullptr);
+
+  ThemeChoice currentTheme() const;
+  ResolvedTheme resolvedTheme() const;
+  // Forces light or dark, or follows the system live.
+  void applyTheme(ThemeChoice choice);
+  void setTheme(ThemeChoice choice);
+  // Forgets the choice altogether: the key is removed and the system is followed.
+  void resetTheme();
+  std::function<void()> subscribeTheme(Listener listener);
+
+ Q_SIGNALS:
+  void themeChanged();
+
+ private:
+  void followSystem();
+  void tellListeners();
+
+  records::RecordStorage& m_storage;
+  SystemAppearance& m_system;
+  Palette& m_palette;
+  Motion& m_motion;
+  ThemeChoice m_applied = ThemeChoice::System;
+  QList<std::pair<int, Listener>> m_listeners;
+  int m_nextListener = 0;
+};
+
+}  // namespace keystrel::shell::ui

@@ -1,0 +1,77 @@
+#include "shell/ui/top_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+#include "shell/ui/controls/button.h"
+#include "shell/ui/fonts.h"
+#include "shell/ui/palette.h"
+#include "shell/ui/theme_menu.h"
+
+namespace keystrel::shell::ui {
+
+TopBar::TopBar(const Palette& palette, ThemeController& theme, QWidget* parent)
+    : QWidget(parent)
+    , m_palette(palette)
+    , m_toggle(new Button(palette, QStringLiteral("Open or close the navigation"), kGhostButton,
+                          kIconButton, this))
+    , m_area(new QLabel(this))
+    , m_divider(new QWidget(this))
+    , m_subtitle(new QLabel(QStringLiteral("Personal learning"), this))
+    , m_settings(
+          new Button(palette, QStringLiteral("Practice settings"), kGhostButton, kIconButton, this))
+    , m_themeMenu(new ThemeMenu(theme, palette, this)) {
+  setFixedHeight(kHeight);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  m_toggle->setIconName(QStringLiteral("panel-left"));
+  m_settings->setIconName(QStringLiteral("sliders-horizontal"));
+  m_area->setFont(interfaceFont(14, QFont::Medium));
+  m_subtitle->setFont(interfaceFont(14));
+  m_divider->setFixedSize(1, 16);
+  m_divider->setAutoFillBackground(true);
+
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(12, 0, 16, 0);
+  row->setSpacing(8);
+  row->addWidget(m_toggle);
+  row->addSpacing(4);
+  row->addWidget(m_area);
+  row->addWidget(m_divider);
+  row->addWidget(m_subtitle);
+  row->addStretch(1);
+  row->addWidget(m_settings);
+  row->addWidget(m_themeMenu->button());
+
+  connect(m_toggle, &QAbstractButton::clicked, this, &TopBar::toggleSidebar);
+  connect(m_settings, &QAbstractButton::clicked, this, &TopBar::practiceSettingsRequested);
+  connect(&palette, &Palette::changed, this, &TopBar::recolour);
+  recolour();
+}
+
+void TopBar::setArea(const QString& area) {
+  m_area->setText(area);
+}
+
+void TopBar::setSidebarOpen(bool open) {
+  m_toggle->setExpanded(open);
+}
+
+void TopBar::recolour() {
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, m_palette.color(ColourRole::Foreground));
+  m_area->setPalette(colours);
+  colours.setColor(QPalette::WindowText, m_palette.color(ColourRole::MutedForeground));
+  m_subtitle->setPalette(colours);
+  colours.setColor(QPalette::Window, m_palette.color(ColourRole::Border));
+  m_divider->setPalette(colours);
+  update();
+}
+
+void TopBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), m_palette.color(ColourRole::Background));
+  painter.fillRect(QRect(0, height() - 1, width(), 1), m_palette.color(ColourRole::Border));
+}
+
+}  // namespace keystrel::shell::ui

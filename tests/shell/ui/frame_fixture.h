@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "records/record_storage.h"
+#include "records/record_store.h"
+#include "records/stored_values.h"
+#include "shell/interface_preferences.h"
+#include "shell/navigation.h"
+#include "shell/system_appearance.h"
+#include "shell/ui/app_context.h"
+#include "shell/ui/frame.h"
+#include "shell/ui/motion.h"
+#include "shell/ui/palette.h"
+#include "shell/ui/screen_registry.h"
+#include "shell/ui/theme_controller.h"
+#include "support/fake_record_database.h"
+#include "support/fixed_wall_clock.h"
+#include "support/manual_clock.h"
+#include "support/memory_preference_storage.h"
+#include "support/sequence_random.h"
+
+namespace keystrel::testing {
+
+class FakeAppearance final : public shell::SystemAppearance {
+ public:
+  bool dark = false;
+  bool reduced = true;
+  bool prefersDark() const override { return dark; }
+  bool prefersReducedMotion() const override { return reduced; }
+  void change(bool toDark) {
+    dark = toDark;
+    Q_EMIT changed();
+  }
+};
+
+// Every service a screen may use, with storage in memory and time under the test's control.
+struct ShellServices {
+  ManualTaskQueue tasks;
+  std::shared_ptr<FakeRecordDatabase> database = std::make_shared<FakeRecordDatabase>(tasks);
+  records::RecordStore store{tasks};
+  MemoryPreferenceStorage preferenceStorage;
+  records::RecordStorage storage{store, &preferenceStorage};
+  records::StoredValues storedValues{storage};
+  shell::InterfacePreferencesValue preferences{storedValues};
+  shell::ui::Motion motion;
+  shell::ui::Palette palette;
+  FakeAppearance appearance;
+  shell::ui::ThemeController theme{storage, appearance, palette, motion};
+  shell::Navigation navigation;
+  ManualClock clock;
+  FixedWallClock wallClock;
+  SequenceRandom random{{1, 2, 3, 4}};
+  int startAgainCount = 0;
+  shell::ui::AppContext context{store, storage,   storedValues, preferences,
+                                theme, palette,   motion,       navigation,
+                                clock, wallClock, random,       [this] { ++startAgainCount; }};
+
+  ShellServices() { store.initialiseStore(database, {}); }
+};
+
+// A window with the frame, on the offscreen platform.
+class FrameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame = new shell::ui::Frame(services.context, registry, &window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    window.resize(1120, 640);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    settle();
+  }
+
+  // Lets deferred work (screens made on first use, flushes) happen.
+  void settle() {
+    for (int i = 0; i < 3; ++i) {
+      QApplication::processEvents();
+      services.tasks.runAll();
+    }
+  }
+
+  ShellServices services;
+  shell::ui::ScreenRegistry registry;
+  QWidget window;
+  shell::ui::Frame* frame = nullptr;
+};
+
+}  // namespace keystrel::testing
