@@ -1,0 +1,107 @@
+#include "shell/ui/controls/switch.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "shell/cubic_bezier.h"
+#include "shell/ui/controls/focus_ring.h"
+#include "shell/ui/fonts.h"
+#include "shell/ui/palette.h"
+#include "shell/ui/tween.h"
+
+namespace keystrel::shell::ui {
+
+Switch::Switch(const Palette& palette, Motion& motion, const QString& label, QWidget* parent,
+               const SwitchStyle& style)
+    : QAbstractButton(parent)
+    , m_palette(palette)
+    , m_style(style)
+    , m_slide(new Tween(motion, style.slideMs, kEaseOut, this))
+    , m_ring(new FocusRing(palette, this, kFocusOutline)) {
+  installAccessibility();
+  setCheckable(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setFont(interfaceFont(style.textPx, QFont::Medium));
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  m_ring->setShape(trackRect(), style.trackHeight / 2.0);
+  connect(m_slide, &Tween::valueChanged, this, qOverload<>(&QWidget::update));
+  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  setText(label);
+}
+
+void Switch::setText(const QString& label) {
+  QAbstractButton::setText(label);
+  setAccessibleName(label);
+  updateGeometry();
+  update();
+}
+
+QRect Switch::trackRect() const {
+  const int top = (sizeHint().height() - m_style.trackHeight) / 2;
+  return {0, top, m_style.trackWidth, m_style.trackHeight};
+}
+
+QSize Switch::sizeHint() const {
+  const QFontMetrics metrics(font());
+  const int textWidth = text().isEmpty() ? 0 : m_style.gap + metrics.horizontalAdvance(text());
+  return {m_style.trackWidth + textWidth, std::max(m_style.trackHeight, metrics.height())};
+}
+
+bool Switch::hitButton(const QPoint& pos) const {
+  return rect().contains(pos);  // the label is part of the switch
+}
+
+void Switch::checkStateSet() {
+  m_slide->animateTo(isChecked() ? 1.0 : 0.0);
+  QAccessible::State changed;
+  changed.checked = true;
+  notifyStateChange(this, changed);
+  update();
+}
+
+void Switch::addAccessibleStates(QAccessible::State& state) const {
+  state.checkable = true;
+  state.checked = isChecked();
+}
+
+void Switch::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (!isEnabled()) painter.setOpacity(0.5);
+
+  const bool dark = m_palette.isDark();
+  const double on = m_slide->value();
+  const QRectF track = trackRect();
+  QColor trackOff = m_palette.color(ColourRole::Input);
+  if (dark) trackOff.setAlphaF(trackOff.alphaF() * 0.8f);
+  const QColor trackOn = m_palette.color(ColourRole::Primary);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(trackOff);
+  painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+  if (on > 0) {
+    QColor fill = trackOn;
+    fill.setAlphaF(static_cast<float>(on));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+  }
+
+  // The thumb is the page colour; in the dark theme it is light when off and dark when on.
+  const QColor thumbOff = m_palette.color(dark ? ColourRole::Foreground : ColourRole::Background);
+  const QColor thumbOn =
+      m_palette.color(dark ? ColourRole::PrimaryForeground : ColourRole::Background);
+  const double inset = (m_style.trackHeight - m_style.thumb) / 2.0;
+  const double travel = m_style.trackWidth - m_style.thumb - 2 * inset;
+  const QRectF thumb(track.left() + inset + travel * on, track.top() + inset, m_style.thumb,
+                     m_style.thumb);
+  painter.setBrush(on >= 0.5 ? thumbOn : thumbOff);
+  painter.drawEllipse(thumb);
+
+  if (!text().isEmpty()) {
+    painter.setPen(m_palette.color(ColourRole::Foreground));
+    painter.drawText(QRect(m_style.trackWidth + m_style.gap, 0, width(), height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, text());
+  }
+}
+
+}  // namespace keystrel::shell::ui

@@ -1,0 +1,111 @@
+#include "shell/ui/controls/text_link.h"
+
+#include <cmath>
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "shell/ui/controls/focus_ring.h"
+#include "shell/ui/controls/radii.h"
+#include "shell/ui/fonts.h"
+#include "shell/ui/palette.h"
+
+namespace keystrel::shell::ui {
+namespace {
+
+constexpr double kUnderlineWidth = 1.0;
+
+}  // namespace
+
+TextLink::TextLink(const Palette& palette, const QString& text, const TextLinkStyle& style,
+                   QWidget* parent)
+    : QAbstractButton(parent)
+    , m_palette(palette)
+    , m_style(style)
+    , m_ring(new FocusRing(palette, this, kFocusOutline)) {
+  installAccessibility();
+  setAttribute(Qt::WA_Hover);
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::PointingHandCursor);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  m_ring->setRadius(kRadiusSmall);
+  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  setText(text);
+  refreshFont();
+}
+
+void TextLink::setText(const QString& text) {
+  QAbstractButton::setText(text);
+  setAccessibleName(text);
+  updateGeometry();
+  update();
+}
+
+void TextLink::setStyle(const TextLinkStyle& style) {
+  m_style = style;
+  refreshFont();
+}
+
+void TextLink::refreshFont() {
+  // Only what the style names is set; the rest is inherited, so a plain link follows the
+  // text it sits in.
+  QFont font;
+  if (m_style.pixelSize || m_style.weight) font.setFamily(kInterfaceFontFamily);
+  if (m_style.pixelSize) font.setPixelSize(qRound(*m_style.pixelSize));
+  if (m_style.weight) font.setWeight(*m_style.weight);
+  setFont(font);
+  updateGeometry();
+  update();
+}
+
+QSize TextLink::sizeHint() const {
+  const QFontMetrics metrics(font());
+  const int underlineBottom =
+      metrics.ascent() + static_cast<int>(std::ceil(m_style.underlineOffset + kUnderlineWidth));
+  return {metrics.horizontalAdvance(text()), std::max(metrics.height(), underlineBottom)};
+}
+
+void TextLink::keyPressEvent(QKeyEvent* event) {
+  // A link answers Enter, not Space.
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+      }
+      break;
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+      event->ignore();
+      return;
+    default:
+      break;
+  }
+  QAbstractButton::keyPressEvent(event);
+}
+
+void TextLink::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) {
+    event->ignore();
+    return;
+  }
+  QAbstractButton::keyReleaseEvent(event);
+}
+
+void TextLink::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!isEnabled()) painter.setOpacity(0.5);
+  const QColor colour =
+      m_style.colour ? m_palette.color(*m_style.colour) : palette().color(QPalette::WindowText);
+  const QFontMetrics metrics(font());
+  painter.setPen(colour);
+  painter.drawText(QPoint(0, metrics.ascent()), text());
+  if (isEnabled() && underMouse()) {
+    const double y = metrics.ascent() + m_style.underlineOffset;
+    painter.fillRect(QRectF(0, y, metrics.horizontalAdvance(text()), kUnderlineWidth), colour);
+  }
+}
+
+}  // namespace keystrel::shell::ui

@@ -1,0 +1,41 @@
+#include "shell/ui/controls/text_style.h"
+
+#include <QLabel>
+
+#include "shell/ui/fonts.h"
+#include "shell/ui/palette.h"
+
+namespace keystrel::shell::ui {
+namespace {
+
+void applyColour(QLabel* label, const Palette& palette, ColourRole role) {
+  QPalette colours = label->palette();
+  colours.setColor(QPalette::WindowText, palette.color(role));
+  colours.setColor(QPalette::Text, palette.color(role));
+  label->setPalette(colours);
+}
+
+}  // namespace
+
+void applyTextStyle(QLabel* label, const Palette& palette, const TextStyle& style) {
+  QFont font = label->font();
+  font.setFamily(kInterfaceFontFamily);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  if (style.pixelSize) font.setPixelSize(qRound(*style.pixelSize));
+  if (style.weight) font.setWeight(*style.weight);
+  label->setFont(font);
+  if (!style.colour) return;
+  const ColourRole role = *style.colour;
+  applyColour(label, palette, role);
+  // Restyling the same label must not stack connections.
+  const QByteArray tag = "keystrelTextColour";
+  if (auto old = label->property(tag.constData()); old.isValid()) {
+    QObject::disconnect(old.value<QMetaObject::Connection>());
+  }
+  const QMetaObject::Connection connection =
+      QObject::connect(&palette, &Palette::changed, label,
+                       [label, &palette, role] { applyColour(label, palette, role); });
+  label->setProperty(tag.constData(), QVariant::fromValue(connection));
+}
+
+}  // namespace keystrel::shell::ui
