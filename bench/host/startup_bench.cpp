@@ -1,5 +1,5 @@
-// From opening the program (fonts, window, record loading from the SQLite file, typing area)
-// to the first frame painted with the content, in process.
+// From opening the program (fonts, theme, window, loading a full record set from the SQLite
+// file, the frame on Home) to the first frame painted with it, in process.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,8 +10,45 @@
 
 #include "host/main_window.h"
 #include "host/startup.h"
+#include "platform/data_area.h"
+#include "platform/sqlite_record_database.h"
+#include "records/storage_keys.h"
 
 namespace {
+
+using namespace keystrel;
+
+// Every database key holding about what a long-used program keeps (a 200-result history
+// is the largest record).
+void writeFullRecordSet() {
+  QStringList results;
+  for (int i = 0; i < 200; ++i) {
+    results.append(
+        QStringLiteral(
+            "{\"id\":\"%1-4c9a-bfff-ffff00000000\",\"date\":\"2026-12-14T08:51:03.120Z\","
+            "\"duration\":60,\"elapsedSeconds\":60,\"wpm\":%2,\"accuracy\":97.5,"
+            "\"characters\":312,\"correctCharacters\":290,\"incorrectCharacters\":13}")
+            .arg(i, 8, 16, QLatin1Char('0'))
+            .arg(40 + i % 30));
+  }
+  const QString full = QLatin1Char('[') + results.join(QLatin1Char(',')) + QLatin1Char(']');
+  records::RecordEntries entries{
+      {records::kMoveMarkerKey, QStringLiteral("2026-12-14T08:51:03.120Z")}};
+  for (const QString& key : records::databaseKeys) {
+    if (key != records::StorageKeys::importRestorePoint) entries.append({key, full});
+  }
+  platform::SqliteRecordDatabaseOpener opener(platform::dataAreaPath());
+  bool done = false;
+  opener.open([&](std::shared_ptr<records::RecordDatabase> database, const QString&) {
+    if (!database) {
+      done = true;
+      return;
+    }
+    database->commit(entries, [&, database](std::optional<QString>) { done = true; });
+  });
+  while (!done)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 void BM_OpenToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
@@ -42,6 +79,7 @@ int main(int argc, char** argv) {
   keystrel::host::setApplicationIdentity();
   QStandardPaths::setTestModeEnabled(true);  // never the real records
   QApplication app(argc, argv);
+  writeFullRecordSet();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -25,4 +25,17 @@ QPixmap lineIcon(const QString& name, const QColor& colour, int size, qreal devi
   return pixmap;
 }
 
+const QPixmap& CachedLineIcon::get(const QString& name, const QColor& colour, int size,
+                                   qreal devicePixelRatio) {
+  if (m_pixmap.isNull() || name != m_name || colour != m_colour || size != m_size ||
+      devicePixelRatio != m_ratio) {
+    m_name = name;
+    m_colour = colour;
+    m_size = size;
+    m_ratio = devicePixelRatio;
+    m_pixmap = lineIcon(name, colour, size, devicePixelRatio);
+  }
+  return m_pixmap;
+}
+
 }  // namespace keystrel::shell::ui

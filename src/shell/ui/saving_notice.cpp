@@ -51,7 +51,7 @@ void SavingNotice::paintEvent(QPaintEvent*) {
   painter.fillRect(QRect(0, height() - 1, width(), 1), m_palette.color(ColourRole::Border));
   painter.drawPixmap(
       kPaddingX, (height() - kIconPx) / 2,
-      lineIcon(QStringLiteral("cloud-off"), destructive, kIconPx, devicePixelRatioF()));
+      m_icon.get(QStringLiteral("cloud-off"), destructive, kIconPx, devicePixelRatioF()));
   painter.setPen(m_palette.color(ColourRole::Foreground));
   painter.drawText(
       rect().adjusted(kPaddingX + kIconPx + 10, 0, -kPaddingX, 0),

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "shell/ui/line_icon.h"
+
 namespace keystrel::records {
 class RecordStore;
 }
@@ -33,6 +35,7 @@ class SavingNotice : public QWidget {
   records::RecordStore& m_store;
   const Palette& m_palette;
   std::function<void()> m_unsubscribe;
+  CachedLineIcon m_icon;
 };
 
 }  // namespace keystrel::shell::ui

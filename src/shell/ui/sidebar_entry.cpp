@@ -75,7 +75,7 @@ void SidebarEntry::paintEvent(QPaintEvent*) {
   const QColor text =
       m_palette.color(isCurrent() ? ColourRole::AccentForeground : ColourRole::Foreground);
   painter.drawPixmap(kIconInset, (height() - kIconPx) / 2,
-                     lineIcon(m_icon, text, kIconPx, devicePixelRatioF()));
+                     m_iconCache.get(m_icon, text, kIconPx, devicePixelRatioF()));
   if (m_labelShown) {
     painter.setFont(interfaceFont(14, isCurrent() ? QFont::Medium : QFont::Normal));
     painter.setPen(text);

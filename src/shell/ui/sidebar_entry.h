@@ -4,6 +4,7 @@
 
 #include "shell/screens.h"
 #include "shell/ui/controls/accessible_control.h"
+#include "shell/ui/line_icon.h"
 
 namespace keystrel::shell::ui {
 
@@ -46,6 +47,7 @@ class SidebarEntry : public QAbstractButton, public AccessibleControl {
   bool m_labelShown = true;
   bool m_hovered = false;
   bool m_current = false;
+  CachedLineIcon m_iconCache;
 };
 
 }  // namespace keystrel::shell::ui

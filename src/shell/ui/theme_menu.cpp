@@ -60,7 +60,7 @@ class ThemeMenuItem : public QAbstractButton, public AccessibleControl {
       painter.fillPath(fill, m_palette.color(ColourRole::Accent));
     }
     const QColor text = m_palette.color(ColourRole::Foreground);
-    painter.drawPixmap(8, 8, lineIcon(m_icon, text, 16, devicePixelRatioF()));
+    painter.drawPixmap(8, 8, m_iconCache.get(m_icon, text, 16, devicePixelRatioF()));
     painter.setFont(interfaceFont(14, isChecked() ? QFont::Medium : QFont::Normal));
     painter.setPen(text);
     painter.drawText(rect().adjusted(34, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, this->text());
@@ -75,6 +75,7 @@ class ThemeMenuItem : public QAbstractButton, public AccessibleControl {
  private:
   ThemeChoice m_choice;
   QString m_icon;
+  CachedLineIcon m_iconCache;
   const Palette& m_palette;
 };
 
