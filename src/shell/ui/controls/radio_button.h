@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPointer>
+
+#include "shell/ui/controls/accessible_control.h"
+
+namespace keystrel::shell::ui {
+
+class FocusRing;
+class Palette;
+
+// Sizes of one option of a radio group, in pixels.
+struct RadioButtonStyle {
+  int circle = 16;
+  int dot = 8;
+  int gap = 8;  // between the circle and the label
+  double textPx = 14.0;
+};
+
+inline constexpr RadioButtonStyle kRadioButton{};
+
+// One option of a RadioGroup. Pressing it only ever chooses it; the group does the rest,
+// including the arrow keys, which this option leaves to it.
+class RadioButton : public QAbstractButton, public AccessibleControl {
+  Q_OBJECT
+
+ public:
+  RadioButton(const Palette& palette, const QString& label, QWidget* parent = nullptr,
+              const RadioButtonStyle& style = kRadioButton);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+  QAccessible::Role accessibleRole() const override { return QAccessible::RadioButton; }
+  void addAccessibleStates(QAccessible::State& state) const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void nextCheckState() override;
+  void checkStateSet() override;
+  bool hitButton(const QPoint& pos) const override;
+
+ private:
+  QRect circleRect() const;
+
+  const Palette& m_palette;
+  RadioButtonStyle m_style;
+  QPointer<FocusRing> m_ring;
+};
+
+}  // namespace keystrel::shell::ui
