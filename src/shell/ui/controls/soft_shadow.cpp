@@ -1,0 +1,58 @@
+#include "shell/ui/controls/soft_shadow.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "shell/ui/box_blur.h"
+
+namespace keystrel::shell::ui {
+namespace {
+
+// One layer: the shape shrunk by `spread`, lowered by `drop`, blurred, in black.
+struct ShadowLayer {
+  double drop;
+  double blur;  // as a blur radius; the Gaussian's deviation is half of it
+  double spread;
+  double opacity;
+};
+
+constexpr ShadowLayer kLayers[] = {{10.0, 15.0, -3.0, 0.1}, {4.0, 6.0, -4.0, 0.1}};
+
+QImage layerImage(const QSize& size, double radius, qreal ratio, const ShadowLayer& layer) {
+  const QSize full(size.width() + 2 * kSoftShadowMargin, size.height() + 2 * kSoftShadowMargin);
+  QImage image(full * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(ratio, ratio);
+    const double grow = layer.spread;
+    const QRectF shape =
+        QRectF(kSoftShadowMargin, kSoftShadowMargin + layer.drop, size.width(), size.height())
+            .adjusted(-grow, -grow, grow, grow);
+    QPainterPath path;
+    const double corner = std::max(0.0, radius + grow);
+    path.addRoundedRect(shape, corner, corner);
+    QColor black(Qt::black);
+    black.setAlphaF(static_cast<float>(layer.opacity));
+    painter.fillPath(path, black);
+  }
+  return blurred(image, layer.blur / 2.0 * ratio);
+}
+
+}  // namespace
+
+QImage softShadow(const QSize& size, double radius, qreal devicePixelRatio) {
+  const QSize full(size.width() + 2 * kSoftShadowMargin, size.height() + 2 * kSoftShadowMargin);
+  QImage result(full * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+  result.fill(Qt::transparent);
+  {
+    QPainter painter(&result);
+    for (const ShadowLayer& layer : kLayers)
+      painter.drawImage(0, 0, layerImage(size, radius, devicePixelRatio, layer));
+  }
+  result.setDevicePixelRatio(devicePixelRatio);
+  return result;
+}
+
+}  // namespace keystrel::shell::ui
