@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/full_history.h"
 #include "host/main_window.h"
 #include "host/startup.h"
 #include "platform/data_area.h"
@@ -18,20 +19,9 @@ namespace {
 
 using namespace keystrel;
 
-// Every database key holding about what a long-used program keeps (a 200-result history
-// is the largest record).
+// Every database key holding about as much as the largest record.
 void writeFullRecordSet() {
-  QStringList results;
-  for (int i = 0; i < 200; ++i) {
-    results.append(
-        QStringLiteral(
-            "{\"id\":\"%1-4c9a-bfff-ffff00000000\",\"date\":\"2026-12-14T08:51:03.120Z\","
-            "\"duration\":60,\"elapsedSeconds\":60,\"wpm\":%2,\"accuracy\":97.5,"
-            "\"characters\":312,\"correctCharacters\":290,\"incorrectCharacters\":13}")
-            .arg(i, 8, 16, QLatin1Char('0'))
-            .arg(40 + i % 30));
-  }
-  const QString full = QLatin1Char('[') + results.join(QLatin1Char(',')) + QLatin1Char(']');
+  const QString full = bench::fullHistoryText();
   records::RecordEntries entries{
       {records::kMoveMarkerKey, QStringLiteral("2026-12-14T08:51:03.120Z")}};
   for (const QString& key : records::databaseKeys) {

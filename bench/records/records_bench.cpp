@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/full_history.h"
 #include "platform/event_loop_task_queue.h"
 #include "platform/sqlite_record_database.h"
 #include "records/record_store.h"
@@ -28,19 +29,8 @@ std::shared_ptr<records::RecordDatabase> openDatabase(const QString& folder) {
   return database;
 }
 
-// A history of 200 results, about the size the test history reaches.
 QString fullHistory() {
-  QStringList results;
-  for (int i = 0; i < 200; ++i) {
-    results.append(
-        QStringLiteral(
-            "{\"id\":\"%1-4c9a-bfff-ffff00000000\",\"date\":\"2026-12-14T08:51:03.120Z\","
-            "\"duration\":60,\"elapsedSeconds\":60,\"wpm\":%2,\"accuracy\":97.5,"
-            "\"characters\":312,\"correctCharacters\":290,\"incorrectCharacters\":13}")
-            .arg(i, 8, 16, QLatin1Char('0'))
-            .arg(40 + i % 30));
-  }
-  return QLatin1Char('[') + results.join(QLatin1Char(',')) + QLatin1Char(']');
+  return bench::fullHistoryText();
 }
 
 void BM_ThousandWritesUntilDurable(benchmark::State& state) {
