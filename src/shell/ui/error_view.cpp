@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include "shell/ui/card.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/fonts.h"
@@ -21,13 +22,7 @@ class ErrorPanel : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath card;
-    card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadiusExtraLarge,
-                        kRadiusExtraLarge);
-    painter.fillPath(card, m_palette.color(ColourRole::Card));
-    painter.setPen(QPen(m_palette.color(ColourRole::Border), 1));
-    painter.drawPath(card);
+    paintCard(painter, rect(), m_palette, kRadiusExtraLarge);
   }
 
  private:

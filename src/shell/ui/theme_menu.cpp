@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include "shell/ui/card.h"
 #include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/radii.h"
@@ -92,12 +93,7 @@ class MenuCard : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath card;
-    card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadiusLarge, kRadiusLarge);
-    painter.fillPath(card, m_palette.color(ColourRole::Card));
-    painter.setPen(QPen(m_palette.color(ColourRole::Border), 1));
-    painter.drawPath(card);
+    paintCard(painter, rect(), m_palette, kRadiusLarge);
   }
 
  private:
