@@ -10,6 +10,7 @@
 #include "support/fake_record_database.h"
 #include "support/fixed_wall_clock.h"
 #include "support/memory_preference_storage.h"
+#include "support/sequence_random.h"
 
 namespace keystrel::records {
 namespace {
@@ -195,6 +196,11 @@ TEST_F(LoadingTest, AnUnreadableDatabaseFallsBackToTheOlderRecords) {
   EXPECT_EQ(store->readRecord(StorageKeys::progress), QStringLiteral("{}"));
   EXPECT_FALSE(store->isSaving());
   EXPECT_FALSE(store->writeRecord(StorageKeys::progress, QStringLiteral("[]")));
+}
+
+TEST(RestorePointText, OperationIdsAreSixteenRandomBytesInHex) {
+  testing::SequenceRandom random({0x00112233u, 0xdeadbeefu, 0x1u, 0xffffffffu});
+  EXPECT_EQ(newOperationId(random), QStringLiteral("00112233deadbeef00000001ffffffff"));
 }
 
 TEST(RestorePointText, WritesTheFiveFieldsInOrderAndReadsBack) {
