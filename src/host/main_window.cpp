@@ -56,10 +56,6 @@ void MainWindow::bringToFront() {
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
-  if (!m_painted) {
-    m_painted = true;
-    QTimer::singleShot(0, this, &MainWindow::firstFramePainted);
-  }
   if (m_hasContent && !m_contentPainted) {
     m_contentPainted = true;
     QTimer::singleShot(0, this, &MainWindow::contentPainted);

@@ -33,7 +33,6 @@ class MainWindow : public QWidget {
   void bringToFront();
 
  Q_SIGNALS:
-  void firstFramePainted();
   // The first frame with the content in it, once the records are loaded.
   void contentPainted();
 
@@ -42,7 +41,6 @@ class MainWindow : public QWidget {
 
  private:
   QPointer<QWidget> m_content;
-  bool m_painted = false;
   bool m_hasContent = false;
   bool m_contentPainted = false;
 };

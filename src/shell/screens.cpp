@@ -78,6 +78,10 @@ ScreenId topLevelScreen(ScreenId id) {
   return screenById(id).under.value_or(id);
 }
 
+bool isCoreScreen(ScreenId id) {
+  return id == ScreenId::Home || id == ScreenId::Test;
+}
+
 const QList<ScreenId>& learningScreens() {
   static const QList<ScreenId> screens{ScreenId::Learn, ScreenId::Practice, ScreenId::Play,
                                        ScreenId::Test, ScreenId::Progress};

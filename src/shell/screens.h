@@ -45,6 +45,10 @@ std::optional<ScreenId> parseScreenId(const QString& id);
 
 ScreenId topLevelScreen(ScreenId id);
 
+// Home and Test belong to the core and appear at once; every other screen is made on its
+// first use, behind a busy page.
+bool isCoreScreen(ScreenId id);
+
 // The top-level screens the sidebar lists under "Learning", in order.
 const QList<ScreenId>& learningScreens();
 

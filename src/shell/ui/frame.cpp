@@ -55,10 +55,7 @@ void Frame::showPlace(const ScreenPlace& place, bool fresh) {
   applySidebar(true);
   if (!fresh && m_content->currentScreen()) return;
 
-  // Home and Test belong to the core and appear at once; the others are made on first use
-  // behind a busy page.
-  const bool core = place.screen == ScreenId::Home || place.screen == ScreenId::Test;
-  if (core || m_made.contains(place.screen)) {
+  if (isCoreScreen(place.screen) || m_made.contains(place.screen)) {
     showScreenOf(place);
     return;
   }
