@@ -5,9 +5,28 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include "shell/ui/compact_window.h"
+#include "shell/ui/controls/accessible_control.h"
+
 namespace keystrel::shell::ui {
+namespace {
+
+// The empty page shown while a screen is made; screen readers hear that it is busy.
+class BusyPage : public QWidget, public AccessibleControl {
+ public:
+  BusyPage() {
+    installAccessibility();
+    setAccessibleName(QStringLiteral("Loading"));
+  }
+  QAccessible::Role accessibleRole() const override { return QAccessible::Pane; }
+  void addAccessibleStates(QAccessible::State& state) const override { state.busy = true; }
+};
+
+}  // namespace
 
 ContentArea::ContentArea(QWidget* parent) : QScrollArea(parent), m_page(new QWidget) {
+  // Only controls take the focus; the scrolling area itself has nothing to say.
+  setFocusPolicy(Qt::NoFocus);
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWidgetResizable(true);
@@ -16,7 +35,9 @@ ContentArea::ContentArea(QWidget* parent) : QScrollArea(parent), m_page(new QWid
   m_page->setAutoFillBackground(false);
   auto* row = new QHBoxLayout(m_page);
   row->setSpacing(0);
+  // The page sits between two equal stretches; it starts as an empty page.
   row->addStretch(1);
+  row->addWidget(new QWidget, 1000);
   row->addStretch(1);
   setWidget(m_page);
   applyPadding();
@@ -24,14 +45,13 @@ ContentArea::ContentArea(QWidget* parent) : QScrollArea(parent), m_page(new QWid
 
 void ContentArea::setPage(QWidget* content) {
   auto* row = static_cast<QHBoxLayout*>(m_page->layout());
-  if (QLayoutItem* item = row->takeAt(1)) {
-    if (QWidget* old = item->widget()) old->deleteLater();
-    delete item;
-  }
+  QLayoutItem* item = row->takeAt(kPageSlot);
+  if (QWidget* old = item->widget()) old->deleteLater();
+  delete item;
   content->setMaximumWidth(kMaxPageWidth);
   content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   // Equal stretches either side centre the page once it reaches its widest.
-  row->insertWidget(1, content, 1000);
+  row->insertWidget(kPageSlot, content, 1000);
   verticalScrollBar()->setValue(0);
 }
 
@@ -43,16 +63,14 @@ void ContentArea::showScreen(QWidget* screen) {
 }
 
 void ContentArea::showBusy() {
-  auto* busy = new QWidget;
-  busy->setAccessibleName(QStringLiteral("Loading"));
+  auto* busy = new BusyPage;
   m_busy = true;
   m_screen = nullptr;
   setPage(busy);
 }
 
 void ContentArea::applyPadding() {
-  const bool compact = m_window && m_window->height() <= kCompactWindowHeight;
-  const int vertical = compact ? kCompactPadding : kPadding;
+  const int vertical = isCompactWindow(m_window) ? kCompactPadding : kPadding;
   m_page->layout()->setContentsMargins(kSidePadding, vertical, kSidePadding, vertical);
 }
 

@@ -15,8 +15,7 @@ class ContentArea : public QScrollArea {
   static constexpr int kKeyboardTabRoom = 34;
   static constexpr int kSidePadding = 24;
   static constexpr int kPadding = 56;
-  static constexpr int kCompactPadding = 20;  // windows at most 1000 px high
-  static constexpr int kCompactWindowHeight = 1000;
+  static constexpr int kCompactPadding = 20;  // compact windows
 
   explicit ContentArea(QWidget* parent = nullptr);
 
@@ -33,6 +32,8 @@ class ContentArea : public QScrollArea {
   void showEvent(QShowEvent* event) override;
 
  private:
+  static constexpr int kPageSlot = 1;  // between the two stretches that centre it
+
   void setPage(QWidget* content);
   void applyPadding();
 

@@ -7,6 +7,7 @@
 
 #include "platform/key_events.h"
 #include "shell/cubic_bezier.h"
+#include "shell/ui/compact_window.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/tween.h"
 #include "typing/key_conversion.h"
@@ -111,9 +112,8 @@ void TypingArea::updateDimmed() {
 }
 
 void TypingArea::updateFontSize() {
-  const QWidget* top = window();
-  const bool compact = top && top->height() <= TypingAreaStyle::kCompactWindowHeight;
-  const qreal size = compact ? TypingAreaStyle::kCompactFontPx : TypingAreaStyle::kFontPx;
+  const qreal size =
+      shell::ui::isCompactWindow(this) ? TypingAreaStyle::kCompactFontPx : TypingAreaStyle::kFontPx;
   if (size == m_passage->fontPixelSize()) return;
   m_passage->setFontPixelSize(size);
   updateGeometry();

@@ -18,8 +18,7 @@ struct TypingAreaStyle {
   QColor promptBorder;
 
   static constexpr qreal kFontPx = 22.0;         // 1.375 rem
-  static constexpr qreal kCompactFontPx = 20.0;  // 1.25 rem, for windows at most 1000 px high
-  static constexpr int kCompactWindowHeight = 1000;
+  static constexpr qreal kCompactFontPx = 20.0;  // 1.25 rem, for compact windows
   static constexpr qreal kLineHeightEm = 1.95;
   static constexpr qreal kCaretHeightEm = 1.05;
   static constexpr qreal kCaretWidthPx = 2.0;
