@@ -103,7 +103,7 @@ QString physicalCodeOf(quint32 nativeScanCode) {
   return kCodes.value(nativeScanCode);
 }
 
-typing::KeyEvent toKeyEvent(const QKeyEvent& event, bool composing) {
+typing::KeyEvent toKeyEvent(const QKeyEvent& event, bool composing, KeySystem system) {
   const Qt::KeyboardModifiers modifiers = event.modifiers();
   typing::KeyEvent result;
   result.meta = modifiers.testFlag(Qt::MetaModifier);
@@ -126,15 +126,18 @@ typing::KeyEvent toKeyEvent(const QKeyEvent& event, bool composing) {
     result.key = QStringLiteral("Unidentified");
   }
 
-  // Windows reports AltGr as Ctrl+Alt; a printable character typed with both is AltGr's.
+  // Windows reports AltGr as Ctrl+Alt; there a printable character typed with both is AltGr's.
+  const bool windowsAltGraph =
+      system == KeySystem::Windows && result.ctrl && result.alt && isPrintableText(text);
   result.altGraph = event.key() == Qt::Key_AltGr || modifiers.testFlag(Qt::GroupSwitchModifier) ||
-                    (result.ctrl && result.alt && isPrintableText(text));
+                    windowsAltGraph;
   return result;
 }
 
-std::optional<TextInput> textInputOf(const QKeyEvent& event) {
+std::optional<TextInput> textInputOf(const QKeyEvent& event, KeySystem system) {
   const QString text = event.text();
-  if (!isPrintableText(text) || typing::isShortcut(toKeyEvent(event))) return std::nullopt;
+  if (!isPrintableText(text) || typing::isShortcut(toKeyEvent(event, false, system)))
+    return std::nullopt;
   return TextInput{typing::kInsertText, text};
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QString>
+#include <QtGlobal>
 
 #include "typing/key_event.h"
 
@@ -19,11 +20,22 @@ struct TextInput {
   bool operator==(const TextInput&) const = default;
 };
 
-typing::KeyEvent toKeyEvent(const QKeyEvent& event, bool composing = false);
+// Where key events come from. Only Windows reports AltGr as Ctrl+Alt; on X11 and Wayland
+// AltGr never carries Ctrl or Alt, so there Ctrl+Alt is a real shortcut.
+enum class KeySystem { Windows, Unix };
+
+#if defined(Q_OS_WIN)
+inline constexpr KeySystem kThisKeySystem = KeySystem::Windows;
+#else
+inline constexpr KeySystem kThisKeySystem = KeySystem::Unix;
+#endif
+
+typing::KeyEvent toKeyEvent(const QKeyEvent& event, bool composing = false,
+                            KeySystem system = kThisKeySystem);
 
 // The text a key press would insert into an input: printable text of a key that is not a
 // shortcut. None for control characters, shortcuts and keys without text.
-std::optional<TextInput> textInputOf(const QKeyEvent& event);
+std::optional<TextInput> textInputOf(const QKeyEvent& event, KeySystem system = kThisKeySystem);
 
 // Committed input-method or dead-key text; none while a composition is still open.
 std::optional<TextInput> textInputOf(const QInputMethodEvent& event);

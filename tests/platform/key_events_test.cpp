@@ -22,6 +22,7 @@ struct QtKeyCase {
   const char* expectedKey;
   bool shortcut;
   bool insertsText;
+  KeySystem system = KeySystem::Unix;
 };
 
 void PrintTo(const QtKeyCase& c, std::ostream* out) {
@@ -33,10 +34,10 @@ class QtKeyTest : public ::testing::TestWithParam<QtKeyCase> {};
 TEST_P(QtKeyTest, BecomesTheKeyEventTheRulesRead) {
   const QtKeyCase& c = GetParam();
   const QKeyEvent event = press(c.key, c.modifiers, c.text);
-  const typing::KeyEvent converted = toKeyEvent(event);
+  const typing::KeyEvent converted = toKeyEvent(event, false, c.system);
   EXPECT_EQ(converted.key, QString::fromUtf8(c.expectedKey));
   EXPECT_EQ(typing::isShortcut(converted), c.shortcut);
-  EXPECT_EQ(textInputOf(event).has_value(), c.insertsText);
+  EXPECT_EQ(textInputOf(event, c.system).has_value(), c.insertsText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,10 +51,19 @@ INSTANTIATE_TEST_SUITE_P(
         QtKeyCase{"MetaR", Qt::Key_R, Qt::MetaModifier, "r", "r", true, false},
         QtKeyCase{"AltPunctuation", Qt::Key_Period, Qt::AltModifier, ".", ".", false, true},
         // Windows reports AltGr as Ctrl+Alt with the character as text.
-        QtKeyCase{"CtrlAltWithTextIsAltGraph", Qt::Key_At, Qt::ControlModifier | Qt::AltModifier,
-                  "@", "@", false, true},
-        QtKeyCase{"CtrlAltWithoutTextIsAShortcut", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier,
-                  "", "q", true, false},
+        QtKeyCase{"WindowsCtrlAltWithTextIsAltGraph", Qt::Key_At,
+                  Qt::ControlModifier | Qt::AltModifier, "@", "@", false, true, KeySystem::Windows},
+        QtKeyCase{"WindowsCtrlAltDigitIsAltGraph", Qt::Key_1, Qt::ControlModifier | Qt::AltModifier,
+                  "1", "1", false, true, KeySystem::Windows},
+        QtKeyCase{"WindowsCtrlAltWithoutTextIsAShortcut", Qt::Key_Q,
+                  Qt::ControlModifier | Qt::AltModifier, "", "q", true, false, KeySystem::Windows},
+        // On X11 and Wayland AltGr never carries Ctrl or Alt: Ctrl+Alt is always a shortcut.
+        QtKeyCase{"UnixCtrlAltDigitIsAShortcut", Qt::Key_1, Qt::ControlModifier | Qt::AltModifier,
+                  "1", "1", true, false},
+        QtKeyCase{"UnixCtrlAltSemicolonIsAShortcut", Qt::Key_Semicolon,
+                  Qt::ControlModifier | Qt::AltModifier, ";", ";", true, false},
+        QtKeyCase{"UnixAltGraphKeyIsTyping", Qt::Key_At, Qt::GroupSwitchModifier, "@", "@", false,
+                  true},
         QtKeyCase{"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", "Backspace", false, false},
         QtKeyCase{"Tab", Qt::Key_Tab, Qt::NoModifier, "\t", "Tab", false, false},
         QtKeyCase{"Enter", Qt::Key_Return, Qt::NoModifier, "\r", "Enter", false, false},
