@@ -1,21 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "shell/host_operations.h"
 
 namespace keystrel::host {
 
-// The only two things the interface may ask of the world outside the window.
-class HostOperations {
- public:
-  virtual ~HostOperations() = default;
-
-  // Opens an address of the product's site in the default browser; anything else fails.
-  virtual bool openWebPage(const QString& address) = 0;
-  // Erases everything the program stored for this user: records, preferences, caches.
-  virtual bool clearBrowsingData() = 0;
-};
-
-class DesktopHostOperations final : public HostOperations {
+// The desktop's browser and data area.
+class DesktopHostOperations final : public shell::HostOperations {
  public:
   bool openWebPage(const QString& address) override;
   bool clearBrowsingData() override;

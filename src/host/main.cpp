@@ -50,7 +50,12 @@ int main(int argc, char* argv[]) {
 
   g_defaultHandler = qInstallMessageHandler(startupMessageHandler);
   g_startingWindow = true;
-  QApplication app(argc, argv);
+  // The program reads no command line, and the toolkit gets none to read either (it would
+  // take -qwindowtitle, -platform and the like).
+  char programName[] = "keystrel";
+  int toolkitArgc = 1;
+  char* toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : programName, nullptr};
+  QApplication app(toolkitArgc, toolkitArgv);
   instance.listen();
   const std::unique_ptr<Program> program = openProgram();
   g_startingWindow = false;

@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "host/app_identity.h"
+#include "host/host_operations.h"
 #include "host/main_window.h"
 #include "host/screens.h"
 #include "keyboard/keyboard_layouts.h"
@@ -99,6 +100,7 @@ std::unique_ptr<Program> openProgram() {
   p.clock = std::make_unique<platform::MonotonicClock>();
   p.wallClock = std::make_unique<platform::SystemWallClock>();
   p.random = std::make_unique<platform::SystemRandom>();
+  p.hostOperations = std::make_unique<DesktopHostOperations>();
   p.tasks = std::make_unique<platform::EventLoopTaskQueue>();
   p.preferenceStorage = std::make_unique<platform::JsonFilePreferenceStorage>(
       platform::JsonFilePreferenceStorage::filePath(dataArea));
@@ -117,7 +119,7 @@ std::unique_ptr<Program> openProgram() {
   p.screens = std::make_unique<shell::ui::ScreenRegistry>(coreScreens());
   p.context = std::make_unique<shell::ui::AppContext>(shell::ui::AppContext{
       *p.store, *p.storage, *p.storedValues, *p.preferences, *p.theme, *p.palette, *p.motion,
-      *p.navigation, *p.clock, *p.wallClock, *p.random, nullptr});
+      *p.navigation, *p.clock, *p.wallClock, *p.random, *p.hostOperations, nullptr});
   Program* running = program.get();
   p.context->startAgain = [running] { QTimer::singleShot(0, [running] { startAgain(*running); }); };
 

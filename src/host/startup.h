@@ -34,6 +34,7 @@ class ThemeController;
 
 namespace keystrel::host {
 
+class DesktopHostOperations;
 class MainWindow;
 
 // What the running program is made of, built in start-up order.
@@ -44,6 +45,7 @@ struct Program {
   std::unique_ptr<platform::MonotonicClock> clock;
   std::unique_ptr<platform::SystemWallClock> wallClock;
   std::unique_ptr<platform::SystemRandom> random;
+  std::unique_ptr<DesktopHostOperations> hostOperations;
   std::unique_ptr<platform::EventLoopTaskQueue> tasks;
   std::unique_ptr<platform::JsonFilePreferenceStorage> preferenceStorage;
   std::unique_ptr<platform::SqliteRecordDatabaseOpener> databaseOpener;

@@ -13,6 +13,7 @@ class RecordStore;
 class StoredValues;
 }  // namespace keystrel::records
 namespace keystrel::shell {
+class HostOperations;
 class InterfacePreferencesValue;
 class Navigation;
 }  // namespace keystrel::shell
@@ -37,6 +38,7 @@ struct AppContext {
   const core::Clock& clock;
   const core::WallClock& wallClock;
   core::RandomSource& random;
+  HostOperations& host;
   // Rebuilds the whole interface and loads the records again (the error view's way out).
   std::function<void()> startAgain;
 };

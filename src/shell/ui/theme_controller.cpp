@@ -34,43 +34,28 @@ ResolvedTheme ThemeController::resolvedTheme() const {
 
 void ThemeController::applyTheme(ThemeChoice choice) {
   m_applied = choice;
-  const bool switched = m_palette.theme() != resolvedTheme();
   m_palette.setTheme(resolvedTheme());
-  if (switched) Q_EMIT themeChanged();
 }
 
 void ThemeController::setTheme(ThemeChoice choice) {
   // A storage that cannot be written still lets the choice hold for this run.
   m_storage.writeStored(records::StorageKeys::theme, themeWord(choice));
   applyTheme(choice);
-  tellListeners();
+  Q_EMIT themeChanged();
 }
 
 void ThemeController::resetTheme() {
   m_storage.removeStored(records::StorageKeys::theme);
   applyTheme(ThemeChoice::System);
-  tellListeners();
-}
-
-std::function<void()> ThemeController::subscribeTheme(Listener listener) {
-  const int id = m_nextListener++;
-  m_listeners.append({id, std::move(listener)});
-  return
-      [this, id] { m_listeners.removeIf([id](const auto& entry) { return entry.first == id; }); };
+  Q_EMIT themeChanged();
 }
 
 void ThemeController::followSystem() {
   m_motion.setReducedMotion(m_system.prefersReducedMotion());
   if (m_applied != ThemeChoice::System) return;
+  const ResolvedTheme before = m_palette.theme();
   applyTheme(ThemeChoice::System);
-  tellListeners();
-}
-
-void ThemeController::tellListeners() {
-  const auto listeners = m_listeners;
-  for (const auto& [id, listener] : listeners)
-    listener();
-  Q_EMIT themeChanged();
+  if (m_palette.theme() != before) Q_EMIT themeChanged();
 }
 
 }  // namespace keystrel::shell::ui

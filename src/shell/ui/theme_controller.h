@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-
-#include <QList>
 #include <QObject>
 
 #include "shell/resolved_theme.h"
@@ -28,8 +25,6 @@ class ThemeController : public QObject {
   Q_OBJECT
 
  public:
-  using Listener = std::function<void()>;
-
   ThemeController(records::RecordStorage& storage, SystemAppearance& system, Palette& palette,
                   Motion& motion, QObject* parent = nullptr);
 
@@ -40,22 +35,19 @@ class ThemeController : public QObject {
   void setTheme(ThemeChoice choice);
   // Forgets the choice altogether: the key is removed and the system is followed.
   void resetTheme();
-  std::function<void()> subscribeTheme(Listener listener);
 
  Q_SIGNALS:
+  // Once for every change of the choice or of what it resolves to.
   void themeChanged();
 
  private:
   void followSystem();
-  void tellListeners();
 
   records::RecordStorage& m_storage;
   SystemAppearance& m_system;
   Palette& m_palette;
   Motion& m_motion;
   ThemeChoice m_applied = ThemeChoice::System;
-  QList<std::pair<int, Listener>> m_listeners;
-  int m_nextListener = 0;
 };
 
 }  // namespace keystrel::shell::ui
