@@ -10,6 +10,7 @@
 #include "shell/navigation.h"
 #include "shell/ui/app_context.h"
 #include "shell/ui/content_area.h"
+#include "shell/ui/controls/tooltips.h"
 #include "shell/ui/saving_notice.h"
 #include "shell/ui/screen_registry.h"
 #include "shell/ui/sidebar.h"
@@ -22,9 +23,10 @@ Frame::Frame(AppContext& context, const ScreenRegistry& screens, QWidget* parent
     , m_context(context)
     , m_screens(screens)
     , m_sidebar(new Sidebar(context.palette, context.motion, this))
-    , m_topBar(new TopBar(context.palette, context.theme, this))
+    , m_topBar(new TopBar(context.palette, context.theme, context.motion, this))
     , m_savingNotice(new SavingNotice(context.store, context.palette, this))
     , m_content(new ContentArea(this)) {
+  new ToolTips(context.palette, context.motion, this);
   auto* main = new QVBoxLayout;
   main->setContentsMargins(0, 0, 0, 0);
   main->setSpacing(0);

@@ -1,19 +1,32 @@
 #include "shell/ui/saving_notice.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 
 #include "records/record_store.h"
 #include "shell/ui/colour.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
 
 namespace keystrel::shell::ui {
 namespace {
 
-constexpr int kHeight = 36;
-constexpr int kIconPx = 16;
-constexpr int kPaddingX = 24;
+// A light wash of the warning colour over the page, not a solid alarm.
+struct SavingNoticeStyle {
+  ColourRole warning = ColourRole::Destructive;  // the icon, and the tint of the strip
+  ColourRole page = ColourRole::Background;
+  double pageShare = 0.88;  // of the page colour in the strip's fill
+  ColourRole edge = ColourRole::Border;
+  TextStyle text{14.0, QFont::Medium, ColourRole::Foreground};
+  int paddingX = 24;
+  int paddingY = 9;
+  int iconPx = 16;
+  int iconGap = 10;
+};
+
+constexpr SavingNoticeStyle kStyle;
 
 }  // namespace
 
@@ -22,10 +35,15 @@ const QString SavingNotice::kText = QStringLiteral(
     "until Keystrel is closed, but it may not be here next time.");
 
 SavingNotice::SavingNotice(records::RecordStore& store, const Palette& palette, QWidget* parent)
-    : QWidget(parent), m_store(store), m_palette(palette) {
-  setFont(interfaceFont(14, QFont::Medium));
+    : QWidget(parent), m_store(store), m_palette(palette), m_text(new QLabel(kText, this)) {
   setAccessibleName(kText);
-  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  // Never cut short: on a narrow window the text takes a second line.
+  m_text->setWordWrap(true);
+  applyTextStyle(m_text, palette, kStyle.text);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(kStyle.paddingX + kStyle.iconPx + kStyle.iconGap, kStyle.paddingY,
+                          kStyle.paddingX, kStyle.paddingY);
+  row->addWidget(m_text);
   connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
   m_unsubscribe = store.subscribeSaving([this] { follow(); });
   follow();
@@ -39,24 +57,16 @@ void SavingNotice::follow() {
   setVisible(!m_store.isSaving());
 }
 
-QSize SavingNotice::sizeHint() const {
-  return {400, kHeight};
-}
-
 void SavingNotice::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QColor destructive = m_palette.color(ColourRole::Destructive);
-  // A light wash of the warning colour over the page, not a solid alarm.
-  painter.fillRect(rect(), mixed(destructive, m_palette.color(ColourRole::Background), 0.88));
-  painter.fillRect(QRect(0, height() - 1, width(), 1), m_palette.color(ColourRole::Border));
+  const QColor warning = m_palette.color(kStyle.warning);
+  painter.fillRect(rect(), mixed(warning, m_palette.color(kStyle.page), kStyle.pageShare));
+  painter.fillRect(QRect(0, height() - 1, width(), 1), m_palette.color(kStyle.edge));
+  // Beside the first line of the text.
+  const int firstLine = m_text->geometry().top() + m_text->fontMetrics().height() / 2;
   painter.drawPixmap(
-      kPaddingX, (height() - kIconPx) / 2,
-      m_icon.get(QStringLiteral("cloud-off"), destructive, kIconPx, devicePixelRatioF()));
-  painter.setPen(m_palette.color(ColourRole::Foreground));
-  painter.drawText(
-      rect().adjusted(kPaddingX + kIconPx + 10, 0, -kPaddingX, 0),
-      Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-      fontMetrics().elidedText(kText, Qt::ElideRight, width() - 2 * kPaddingX - kIconPx - 10));
+      kStyle.paddingX, firstLine - kStyle.iconPx / 2,
+      m_icon.get(QStringLiteral("cloud-off"), warning, kStyle.iconPx, devicePixelRatioF()));
 }
 
 }  // namespace keystrel::shell::ui

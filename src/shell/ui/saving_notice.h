@@ -6,6 +6,8 @@
 
 #include "shell/ui/line_icon.h"
 
+class QLabel;
+
 namespace keystrel::records {
 class RecordStore;
 }
@@ -24,7 +26,7 @@ class SavingNotice : public QWidget {
   SavingNotice(records::RecordStore& store, const Palette& palette, QWidget* parent = nullptr);
   ~SavingNotice() override;
 
-  QSize sizeHint() const override;
+  QLabel* textLabel() const { return m_text; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -34,6 +36,7 @@ class SavingNotice : public QWidget {
 
   records::RecordStore& m_store;
   const Palette& m_palette;
+  QLabel* m_text;
   std::function<void()> m_unsubscribe;
   CachedLineIcon m_icon;
 };

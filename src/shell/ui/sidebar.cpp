@@ -5,6 +5,9 @@
 #include <QVBoxLayout>
 
 #include "shell/cubic_bezier.h"
+#include "shell/ui/controls/accessible_control.h"
+#include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/tooltips.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/logo_mark.h"
 #include "shell/ui/motion.h"
@@ -17,6 +20,7 @@ namespace {
 
 constexpr int kWidthChangeMs = 200;
 constexpr int kPadding = 8;
+constexpr int kEntryGap = 2;
 
 // The logo mark with the product's name beside it; the name is always announced, and shown
 // only when there is room for it.
@@ -45,6 +49,23 @@ class SidebarLogo : public QWidget {
   const Palette& m_palette;
 };
 
+// A group of entries, which screen readers announce by its name when it has one.
+class SidebarGroup : public QWidget, public AccessibleControl {
+ public:
+  SidebarGroup(const QString& name, QWidget* parent) : QWidget(parent) {
+    installAccessibility();
+    setAccessibleName(name);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kEntryGap);
+  }
+
+  void add(QWidget* widget) { layout()->addWidget(widget); }
+  QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
+};
+
+constexpr TextStyle kGroupHeading{12.0, QFont::Medium, ColourRole::MutedForeground};
+
 }  // namespace
 
 Sidebar::Sidebar(const Palette& palette, Motion& motion, QWidget* parent)
@@ -52,31 +73,28 @@ Sidebar::Sidebar(const Palette& palette, Motion& motion, QWidget* parent)
     , m_palette(palette)
     , m_width(new Tween(motion, kWidthChangeMs, kEaseOut, this))
     , m_logo(new SidebarLogo(palette, this))
-    , m_learningHeading(new QLabel(QStringLiteral("Learning"), this)) {
+    , m_learningHeading(new QLabel(QStringLiteral("Learning"))) {
   setAccessibleName(QStringLiteral("Main"));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  connect(&palette, &Palette::changed, this, [this] {
-    QPalette colours = m_learningHeading->palette();
-    colours.setColor(QPalette::WindowText, m_palette.color(ColourRole::MutedForeground));
-    m_learningHeading->setPalette(colours);
-    update();
-  });
-  m_learningHeading->setFont(interfaceFont(12, QFont::Medium));
-  QPalette colours = m_learningHeading->palette();
-  colours.setColor(QPalette::WindowText, palette.color(ColourRole::MutedForeground));
-  m_learningHeading->setPalette(colours);
+  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  applyTextStyle(m_learningHeading, palette, kGroupHeading);
   m_learningHeading->setContentsMargins(kPadding, 8, 0, 4);
+
+  auto* home = new SidebarGroup(QString(), this);
+  home->add(addEntry(ScreenId::Home));
+  auto* learning = new SidebarGroup(QStringLiteral("Learning"), this);
+  learning->add(m_learningHeading);
+  for (ScreenId screen : learningScreens())
+    learning->add(addEntry(screen));
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-  column->setSpacing(2);
+  column->setSpacing(kEntryGap);
   column->addWidget(m_logo);
   column->addSpacing(8);
-  column->addWidget(addEntry(ScreenId::Home));
+  column->addWidget(home);
   column->addSpacing(8);
-  column->addWidget(m_learningHeading);
-  for (ScreenId screen : learningScreens())
-    column->addWidget(addEntry(screen));
+  column->addWidget(learning);
   column->addStretch(1);
   column->addWidget(addEntry(ScreenId::Help));
 

@@ -3,8 +3,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/focus_ring.h"
+#include "shell/ui/controls/pointer_hover.h"
 #include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/tooltips.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
@@ -27,6 +30,8 @@ SidebarEntry::SidebarEntry(const ScreenDefinition& screen, const Palette& palett
   installAccessibility();
   setText(m_label);
   setAccessibleName(m_label);
+  setAttribute(Qt::WA_Hover);
+  setToolTipSide(this, Qt::RightEdge);
   setFocusPolicy(Qt::TabFocus);
   setCursor(Qt::PointingHandCursor);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -51,23 +56,15 @@ void SidebarEntry::setLabelShown(bool shown) {
   update();
 }
 
-void SidebarEntry::enterEvent(QEnterEvent* event) {
-  m_hovered = true;
-  update();
-  QAbstractButton::enterEvent(event);
-}
-
-void SidebarEntry::leaveEvent(QEvent* event) {
-  m_hovered = false;
-  update();
-  QAbstractButton::leaveEvent(event);
+void SidebarEntry::keyPressEvent(QKeyEvent* event) {
+  if (!clickOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
 void SidebarEntry::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect());
-  if (m_hovered || isCurrent()) {
+  if (isPointerOver(*this) || isCurrent()) {
     QPainterPath fill;
     fill.addRoundedRect(box, kRadiusMedium, kRadiusMedium);
     painter.fillPath(fill, m_palette.color(ColourRole::Accent));

@@ -36,8 +36,7 @@ class SidebarEntry : public QAbstractButton, public AccessibleControl {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void enterEvent(QEnterEvent* event) override;
-  void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   ScreenId m_screen;
@@ -45,7 +44,6 @@ class SidebarEntry : public QAbstractButton, public AccessibleControl {
   QString m_icon;
   const Palette& m_palette;
   bool m_labelShown = true;
-  bool m_hovered = false;
   bool m_current = false;
   CachedLineIcon m_iconCache;
 };

@@ -1,46 +1,42 @@
 #pragma once
 
-#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include "shell/theme_choice.h"
+#include "shell/ui/controls/menu.h"
 
 namespace keystrel::shell::ui {
 
 class Button;
+class Motion;
 class Palette;
 class ThemeController;
-class ThemeMenuItem;
 
 // The "Change theme" button of the top bar and its menu of Light, Dark and System.
 class ThemeMenu : public QObject {
   Q_OBJECT
 
  public:
-  ThemeMenu(ThemeController& theme, const Palette& palette, QWidget* buttonParent);
+  ThemeMenu(ThemeController& theme, const Palette& palette, Motion& motion, QWidget* buttonParent);
   ~ThemeMenu() override;
 
   Button* button() const { return m_button; }
-  QWidget* menu() const { return m_menu; }
+  // None until first opened.
+  Menu* menu() const { return m_menu; }
   bool isOpen() const;
   void open();
-  void close(bool focusButton = true);
-  const QList<ThemeMenuItem*>& items() const { return m_items; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void close();
 
  private:
-  void choose(ThemeChoice choice);
-  void moveFocus(int step);
+  void build();
   void refresh();
-  void place();
 
   ThemeController& m_theme;
   const Palette& m_palette;
+  Motion& m_motion;
   Button* m_button;
-  QWidget* m_menu = nullptr;
-  QList<ThemeMenuItem*> m_items;
+  QPointer<Menu> m_menu;
 };
 
 }  // namespace keystrel::shell::ui

@@ -11,7 +11,7 @@
 
 namespace keystrel::shell::ui {
 
-TopBar::TopBar(const Palette& palette, ThemeController& theme, QWidget* parent)
+TopBar::TopBar(const Palette& palette, ThemeController& theme, Motion& motion, QWidget* parent)
     : QWidget(parent)
     , m_palette(palette)
     , m_toggle(new Button(palette, QStringLiteral("Open or close the navigation"), kGhostButton,
@@ -21,7 +21,7 @@ TopBar::TopBar(const Palette& palette, ThemeController& theme, QWidget* parent)
     , m_subtitle(new QLabel(QStringLiteral("Personal learning"), this))
     , m_settings(
           new Button(palette, QStringLiteral("Practice settings"), kGhostButton, kIconButton, this))
-    , m_themeMenu(new ThemeMenu(theme, palette, this)) {
+    , m_themeMenu(new ThemeMenu(theme, palette, motion, this)) {
   setFixedHeight(kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   m_toggle->setIconName(QStringLiteral("panel-left"));

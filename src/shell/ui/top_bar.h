@@ -7,6 +7,7 @@ class QLabel;
 namespace keystrel::shell::ui {
 
 class Button;
+class Motion;
 class Palette;
 class ThemeController;
 class ThemeMenu;
@@ -19,7 +20,7 @@ class TopBar : public QWidget {
  public:
   static constexpr int kHeight = 56;
 
-  TopBar(const Palette& palette, ThemeController& theme, QWidget* parent = nullptr);
+  TopBar(const Palette& palette, ThemeController& theme, Motion& motion, QWidget* parent = nullptr);
 
   void setArea(const QString& area);
   void setSidebarOpen(bool open);

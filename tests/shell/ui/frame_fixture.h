@@ -18,6 +18,7 @@
 #include "shell/ui/palette.h"
 #include "shell/ui/screen_registry.h"
 #include "shell/ui/theme_controller.h"
+#include "support/fake_host_operations.h"
 #include "support/fake_record_database.h"
 #include "support/fixed_wall_clock.h"
 #include "support/manual_clock.h"
@@ -55,10 +56,21 @@ struct ShellServices {
   ManualClock clock;
   FixedWallClock wallClock;
   SequenceRandom random{{1, 2, 3, 4}};
+  FakeHostOperations host;
   int startAgainCount = 0;
-  shell::ui::AppContext context{store, storage,   storedValues, preferences,
-                                theme, palette,   motion,       navigation,
-                                clock, wallClock, random,       [this] { ++startAgainCount; }};
+  shell::ui::AppContext context{store,
+                                storage,
+                                storedValues,
+                                preferences,
+                                theme,
+                                palette,
+                                motion,
+                                navigation,
+                                clock,
+                                wallClock,
+                                random,
+                                host,
+                                [this] { ++startAgainCount; }};
 
   ShellServices() { store.initialiseStore(database, {}); }
 };

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -114,6 +115,86 @@ TEST_F(FrameTest, TheSavingNoticeFollowsTheStoreWithoutAnyNavigation) {
   services.store.writeRecord(records::StorageKeys::history, QStringLiteral("[]"));
   settle();
   EXPECT_FALSE(frame->savingNotice()->isVisible());
+}
+
+TEST_F(FrameTest, ThePageStandsInTheMiddleOfAWideWindow) {
+  window.resize(1900, 1000);
+  go(ScreenId::Progress);
+  QWidget* page = frame->content()->currentScreen();
+  ASSERT_TRUE(page);
+  settle();
+  const QRect area = frame->content()->viewport()->rect();
+  const QRect placed(page->mapTo(frame->content()->viewport(), QPoint(0, 0)), page->size());
+  EXPECT_EQ(placed.width(), ContentArea::kMaxPageWidth);
+  EXPECT_NEAR(placed.left() - area.left(), area.right() - placed.right(), 1);
+}
+
+TEST_F(FrameTest, EnterOnASidebarEntryNavigates) {
+  for (SidebarEntry* entry : frame->sidebar()->entries()) {
+    if (entry->screen() != ScreenId::Practice) continue;
+    entry->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(entry, Qt::Key_Return);
+  }
+  settle();
+  EXPECT_EQ(services.navigation.place().screen, ScreenId::Practice);
+}
+
+TEST_F(FrameTest, OnlyNamedControlsTakeTheFocus) {
+  // Tab through the whole frame once: every stop is a control with a name.
+  frame->sidebar()->entries().first()->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 12; ++i) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_FALSE(focused->accessibleName().isEmpty()) << focused->metaObject()->className();
+    EXPECT_NE(focused, frame->content());
+    QTest::keyClick(focused, Qt::Key_Tab);
+  }
+}
+
+TEST_F(FrameTest, TheSavingNoticeIsNeverCutShort) {
+  services.database->refuseCommits = true;
+  services.store.writeRecord(records::StorageKeys::progress, QStringLiteral("{}"));
+  settle();
+  ASSERT_TRUE(frame->savingNotice()->isVisible());
+  QLabel* text = frame->savingNotice()->textLabel();
+  EXPECT_EQ(text->text(), SavingNotice::kText);
+  EXPECT_TRUE(text->wordWrap());
+  // Everything the text needs at its width fits inside the strip.
+  EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+  EXPECT_LE(text->geometry().bottom(), frame->savingNotice()->height());
+}
+
+TEST_F(FrameTest, ScreenReadersHearTheBusyPageAndTheLearningGroup) {
+  services.navigation.navigate(ScreenId::Progress);
+  ASSERT_TRUE(frame->content()->isBusy());
+  QAccessibleInterface* page = nullptr;
+  for (QWidget* widget : frame->content()->widget()->findChildren<QWidget*>()) {
+    if (widget->accessibleName() == QStringLiteral("Loading"))
+      page = QAccessible::queryAccessibleInterface(widget);
+  }
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->state().busy);
+  settle();
+
+  QAccessibleInterface* learning = nullptr;
+  for (QWidget* widget : frame->sidebar()->findChildren<QWidget*>()) {
+    QAccessibleInterface* candidate = QAccessible::queryAccessibleInterface(widget);
+    if (candidate && candidate->role() == QAccessible::Grouping &&
+        candidate->text(QAccessible::Name) == QStringLiteral("Learning"))
+      learning = candidate;
+  }
+  ASSERT_TRUE(learning);
+  QStringList members;
+  for (int i = 0; i < learning->childCount(); ++i) {
+    if (!learning->child(i)->state().invisible)
+      members.append(learning->child(i)->text(QAccessible::Name));
+  }
+  EXPECT_EQ(members, (QStringList{"Learning", "Learn", "Practice", "Play", "Test", "Progress"}));
+}
+
+TEST_F(FrameTest, HostOperationsAreWithinReach) {
+  EXPECT_TRUE(services.context.host.openWebPage(QStringLiteral("https://keystrel.app/help")));
+  EXPECT_EQ(services.host.openedPages, QStringList{QStringLiteral("https://keystrel.app/help")});
 }
 
 TEST_F(FrameTest, TheTopBarNamesTheArea) {

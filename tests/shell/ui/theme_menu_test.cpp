@@ -1,12 +1,16 @@
 #include "shell/ui/theme_menu.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include "records/storage_keys.h"
 #include "shell/ui/content_area.h"
 #include "shell/ui/controls/button.h"
+#include "shell/ui/controls/menu_item.h"
+#include "shell/ui/controls/overlay_panel.h"
 #include "shell/ui/frame_fixture.h"
 #include "shell/ui/top_bar.h"
 
@@ -56,7 +60,7 @@ TEST_F(ThemeMenuTest, ChoosingSetsTheThemeAndMarksIt) {
 
   QTest::mouseClick(menu().button(), Qt::LeftButton);
   EXPECT_EQ(focusedItem(), QStringLiteral("Dark"));
-  for (QAbstractButton* item : menu().menu()->findChildren<QAbstractButton*>()) {
+  for (QAbstractButton* item : menu().menu()->items()) {
     EXPECT_EQ(item->isChecked(), item->accessibleName() == QStringLiteral("Dark"));
   }
   key(Qt::Key_Down);  // System
@@ -69,8 +73,51 @@ TEST_F(ThemeMenuTest, ChoosingSetsTheThemeAndMarksIt) {
 TEST_F(ThemeMenuTest, APressOutsideCloses) {
   QTest::mouseClick(menu().button(), Qt::LeftButton);
   ASSERT_TRUE(menu().isOpen());
-  QTest::mouseClick(frame->content()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  const QPoint inContent = frame->content()->viewport()->mapTo(&window, QPoint(20, 20));
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inContent);
   EXPECT_FALSE(menu().isOpen());
+}
+
+TEST_F(ThemeMenuTest, TabLeavesAndClosesTheMenu) {
+  for (Qt::Key tab : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    menu().button()->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    ASSERT_TRUE(menu().isOpen());
+    key(tab);
+    EXPECT_FALSE(menu().isOpen());
+    EXPECT_EQ(menu().button()->expanded(), false);
+    // The focus moved on from the button, as Tab would have from there.
+    EXPECT_NE(QApplication::focusWidget(), menu().button());
+    EXPECT_FALSE(menu().menu()->isAncestorOf(QApplication::focusWidget()));
+  }
+}
+
+TEST_F(ThemeMenuTest, ReadsAsAMenuOfItems) {
+  QTest::mouseClick(menu().button(), Qt::LeftButton);
+  QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(menu().menu()->panel());
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->role(), QAccessible::PopupMenu);
+  EXPECT_EQ(panel->text(QAccessible::Name), QStringLiteral("Theme"));
+  for (MenuItem* item : menu().menu()->items()) {
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(item);
+    EXPECT_EQ(entry->role(), QAccessible::MenuItem);
+    EXPECT_EQ(entry->state().checked, item->text() == QStringLiteral("System"));
+  }
+}
+
+TEST_F(ThemeMenuTest, EveryChangeSignalsOnce) {
+  QSignalSpy changes(&services.theme, &ThemeController::themeChanged);
+  services.theme.setTheme(ThemeChoice::Dark);  // palette switches
+  EXPECT_EQ(changes.count(), 1);
+  services.theme.setTheme(ThemeChoice::System);  // choice changes, palette switches back
+  EXPECT_EQ(changes.count(), 2);
+  services.theme.setTheme(ThemeChoice::Light);  // choice changes, palette stays light
+  EXPECT_EQ(changes.count(), 3);
+  services.theme.setTheme(ThemeChoice::System);
+  services.appearance.change(true);  // followed from the system
+  EXPECT_EQ(changes.count(), 5);
+  services.theme.resetTheme();  // already following the system: the choice is forgotten
+  EXPECT_EQ(changes.count(), 6);
 }
 
 TEST_F(ThemeMenuTest, FollowingTheSystemSwitchesAtOnce) {

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/focus_ring.h"
+#include "shell/ui/controls/pointer_hover.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
@@ -115,13 +117,7 @@ void Button::checkStateSet() {
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {
-  // Like any button, Enter presses it as well as Space.
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-      event->modifiers() == Qt::NoModifier) {
-    click();
-    return;
-  }
-  QAbstractButton::keyPressEvent(event);
+  if (!clickOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
 void Button::paintEvent(QPaintEvent*) {
@@ -130,7 +126,7 @@ void Button::paintEvent(QPaintEvent*) {
   if (!isEnabled()) painter.setOpacity(0.5);
 
   const ButtonColours& colours = this->colours();
-  const bool hovered = isEnabled() && underMouse();
+  const bool hovered = isEnabled() && isPointerOver(*this);
   // Pressing sinks the button by a pixel: its top edge and contents move down.
   const int sink = isDown() ? 1 : 0;
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5 + sink, -0.5, -0.5);

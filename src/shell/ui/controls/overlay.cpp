@@ -17,27 +17,38 @@ namespace {
 
 constexpr double kDimOpacity = 0.1;
 
-// Open overlays, bottom first: only the top one holds the focus.
-QVector<Overlay*>& openOverlays() {
-  static QVector<Overlay*> stack;
-  return stack;
-}
-
 bool canTakeFocus(const QWidget* widget) {
   return widget && widget->isVisible() && widget->isEnabled();
 }
 
 }  // namespace
 
+// The open overlays of one host, bottom first: only the top one holds the focus.
+class OverlayStack : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  QVector<Overlay*> open;
+
+  static OverlayStack* of(QWidget* host) {
+    auto* stack = host->findChild<OverlayStack*>(QString(), Qt::FindDirectChildrenOnly);
+    return stack ? stack : new OverlayStack(host);
+  }
+};
+
 Overlay::Overlay(const Palette& palette, Motion& motion, QWidget* host, OverlayPanel* panel,
-                 double transitionMs, CubicBezier easing)
+                 double transitionMs, CubicBezier easing, OverlayKind kind)
     : QWidget(host)
     , m_palette(palette)
     , m_host(host)
+    , m_kind(kind)
+    , m_stack(OverlayStack::of(host))
     , m_panel(panel)
     , m_progress(new Tween(motion, transitionMs, easing, this)) {
   hide();
   setFocusPolicy(Qt::NoFocus);
+  if (isPassive()) setAttribute(Qt::WA_TransparentForMouseEvents);
   m_panel->setParent(this);
   host->installEventFilter(this);
   m_panel->installEventFilter(this);
@@ -52,8 +63,8 @@ Overlay::~Overlay() {
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   if (m_open) {
     m_open = false;
-    openOverlays().removeOne(this);
-    restoreFocus();
+    if (m_stack) m_stack->open.removeOne(this);
+    if (!isPassive()) restoreFocus();
   }
 }
 
@@ -62,19 +73,26 @@ bool Overlay::isInside(const QWidget* widget) const {
 }
 
 bool Overlay::isTopmost() const {
-  return !openOverlays().isEmpty() && openOverlays().last() == this;
+  return m_stack && !m_stack->open.isEmpty() && m_stack->open.last() == this;
 }
 
 void Overlay::open() {
   if (m_open) return;
   m_open = true;
+  setGeometry(m_host->rect());
+  raise();
+  if (isPassive()) {
+    show();
+    relayout();
+    m_progress->animateTo(1.0);
+    Q_EMIT opened();
+    return;
+  }
   QWidget* focus = QApplication::focusWidget();
   m_returnFocus = isInside(focus) ? nullptr : focus;
   m_lastFocusInside = nullptr;
-  openOverlays().append(this);
+  if (m_stack) m_stack->open.append(this);
   setAttribute(Qt::WA_TransparentForMouseEvents, false);
-  setGeometry(m_host->rect());
-  raise();
   show();
   relayout();
   focusInside();
@@ -85,10 +103,12 @@ void Overlay::open() {
 void Overlay::dismiss() {
   if (!m_open) return;
   m_open = false;
-  openOverlays().removeOne(this);
-  // Clicks already reach the window again while the overlay fades away.
-  setAttribute(Qt::WA_TransparentForMouseEvents, true);
-  restoreFocus();
+  if (!isPassive()) {
+    if (m_stack) m_stack->open.removeOne(this);
+    // Clicks already reach the window again while the overlay fades away.
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    restoreFocus();
+  }
   m_progress->animateTo(0.0);
   Q_EMIT dismissed();
 }
@@ -96,8 +116,8 @@ void Overlay::dismiss() {
 void Overlay::restoreFocus() {
   if (canTakeFocus(m_returnFocus)) {
     m_returnFocus->setFocus(Qt::OtherFocusReason);
-  } else if (!openOverlays().isEmpty()) {
-    openOverlays().last()->focusInside();
+  } else if (m_stack && !m_stack->open.isEmpty()) {
+    m_stack->open.last()->focusInside();
   } else if (isInside(QApplication::focusWidget())) {
     QApplication::focusWidget()->clearFocus();
   }
@@ -169,7 +189,7 @@ bool Overlay::focusNextPrevChild(bool next) {
 bool Overlay::event(QEvent* event) {
   // Shortcuts of the window behind must not fire: claiming every shortcut key here turns
   // it into an ordinary key press inside the overlay.
-  if (event->type() == QEvent::ShortcutOverride && m_open) {
+  if (event->type() == QEvent::ShortcutOverride && m_open && !isPassive()) {
     event->accept();
     return true;
   }
@@ -197,9 +217,8 @@ bool Overlay::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == m_host && event->type() == QEvent::ChildAdded && isTopmost()) {
     // Whatever the host gains while overlays are open (a new screen, a notice) goes
     // beneath them, in their order.
-    for (Overlay* overlay : openOverlays()) {
-      if (overlay->parentWidget() == m_host) overlay->raise();
-    }
+    for (Overlay* overlay : std::as_const(m_stack->open))
+      overlay->raise();
   } else if (watched == m_panel && event->type() == QEvent::LayoutRequest) {
     relayout();
   }
@@ -218,16 +237,18 @@ void Overlay::onProgress(double progress) {
   progressChanged(progress);
   if (progress <= 0.0 && !m_open) {
     hide();
-    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setAttribute(Qt::WA_TransparentForMouseEvents, isPassive());
   }
 }
 
 void Overlay::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const double progress = m_progress->value();
-  QColor dim(Qt::black);
-  dim.setAlphaF(static_cast<float>(kDimOpacity * progress));
-  painter.fillRect(rect(), dim);
+  if (m_kind == OverlayKind::Dimmed) {
+    QColor dim(Qt::black);
+    dim.setAlphaF(static_cast<float>(kDimOpacity * progress));
+    painter.fillRect(rect(), dim);
+  }
 
   const QRect panel = m_panel->geometry();
   if (panel.isEmpty()) return;
@@ -254,3 +275,5 @@ void Overlay::mousePressEvent(QMouseEvent* event) {
 }
 
 }  // namespace keystrel::shell::ui
+
+#include "overlay.moc"

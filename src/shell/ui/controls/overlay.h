@@ -10,13 +10,22 @@ namespace keystrel::shell::ui {
 
 class Motion;
 class OverlayPanel;
+class OverlayStack;
 class Palette;
 class Tween;
 
+// How an overlay treats the window behind it.
+enum class OverlayKind {
+  Dimmed,   // dialogs and side sheets: the window is dimmed and inert, the focus stays inside
+  Clear,    // menus: inert and holding the focus like a dialog, with nothing dimmed
+  Passive,  // tooltips: drawn over the window, taking neither the pointer nor the focus
+};
+
 // A layer over the whole host (the main window's content) that holds one panel, such as a
-// dialog or a side sheet. While it is open, everything behind is dimmed and inert: the
-// mouse cannot reach it, its shortcuts do not fire, and the keyboard focus stays inside the
-// overlay (Tab wraps round within it). Closing gives the focus back to where it was.
+// dialog, a side sheet, a menu or a tooltip. While a dialog, sheet or menu is open,
+// everything behind is inert (and, for dialogs and sheets, dimmed): the mouse cannot reach
+// it, its shortcuts do not fire, and the keyboard focus stays inside the overlay (Tab wraps
+// round within it). Closing gives the focus back to where it was.
 class Overlay : public QWidget {
   Q_OBJECT
 
@@ -24,6 +33,7 @@ class Overlay : public QWidget {
   ~Overlay() override;
 
   bool isOpen() const { return m_open; }
+  QWidget* host() const { return m_host; }
   OverlayPanel* panel() const { return m_panel; }
 
   void setClosesOnEscape(bool closes) { m_closesOnEscape = closes; }
@@ -44,7 +54,9 @@ class Overlay : public QWidget {
 
  protected:
   Overlay(const Palette& palette, Motion& motion, QWidget* host, OverlayPanel* panel,
-          double transitionMs, CubicBezier easing);
+          double transitionMs, CubicBezier easing, OverlayKind kind = OverlayKind::Dimmed);
+
+  const Palette& themePalette() const { return m_palette; }
 
   // Where the panel sits in `area` (the overlay's rectangle) at a point of the opening
   // transition, 0 closed to 1 open.
@@ -69,8 +81,12 @@ class Overlay : public QWidget {
   void focusInside();
   void restoreFocus();
 
+  bool isPassive() const { return m_kind == OverlayKind::Passive; }
+
   const Palette& m_palette;
   QWidget* m_host;
+  OverlayKind m_kind;
+  QPointer<OverlayStack> m_stack;
   OverlayPanel* m_panel;
   Tween* m_progress;
   QPointer<QWidget> m_returnFocus;

@@ -7,8 +7,9 @@
 
 namespace keystrel::shell::ui {
 
-OverlayPanel::OverlayPanel(const Palette& palette, const OverlayPanelStyle& style, QWidget* parent)
-    : QWidget(parent), m_palette(palette), m_style(style) {
+OverlayPanel::OverlayPanel(const Palette& palette, const OverlayPanelStyle& style,
+                           QAccessible::Role role, QWidget* parent)
+    : QWidget(parent), m_palette(palette), m_style(style), m_role(role) {
   installAccessibility();
   connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
 }

@@ -17,18 +17,21 @@ struct OverlayPanelStyle {
   ColourRole border = ColourRole::Border;
 };
 
-// The surface that holds a dialog's or side sheet's contents; screen readers see a modal
-// dialog named after its title.
+// The surface that holds an overlay's contents; screen readers see a modal dialog named
+// after its title, or the menu or tooltip it carries.
 class OverlayPanel : public QWidget, public AccessibleControl {
   Q_OBJECT
 
  public:
-  OverlayPanel(const Palette& palette, const OverlayPanelStyle& style, QWidget* parent = nullptr);
+  OverlayPanel(const Palette& palette, const OverlayPanelStyle& style,
+               QAccessible::Role role = QAccessible::Dialog, QWidget* parent = nullptr);
 
   const OverlayPanelStyle& style() const { return m_style; }
 
-  QAccessible::Role accessibleRole() const override { return QAccessible::Dialog; }
-  void addAccessibleStates(QAccessible::State& state) const override { state.modal = true; }
+  QAccessible::Role accessibleRole() const override { return m_role; }
+  void addAccessibleStates(QAccessible::State& state) const override {
+    state.modal = m_role == QAccessible::Dialog;
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -36,6 +39,7 @@ class OverlayPanel : public QWidget, public AccessibleControl {
  private:
   const Palette& m_palette;
   OverlayPanelStyle m_style;
+  QAccessible::Role m_role;
 };
 
 }  // namespace keystrel::shell::ui

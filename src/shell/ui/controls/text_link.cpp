@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/focus_ring.h"
+#include "shell/ui/controls/pointer_hover.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
@@ -68,20 +70,10 @@ QSize TextLink::sizeHint() const {
 
 void TextLink::keyPressEvent(QKeyEvent* event) {
   // A link answers Enter, not Space.
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (event->modifiers() == Qt::NoModifier) {
-        click();
-        return;
-      }
-      break;
-    case Qt::Key_Space:
-    case Qt::Key_Select:
-      event->ignore();
-      return;
-    default:
-      break;
+  if (clickOnEnter(*this, *event)) return;
+  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) {
+    event->ignore();
+    return;
   }
   QAbstractButton::keyPressEvent(event);
 }
@@ -102,7 +94,7 @@ void TextLink::paintEvent(QPaintEvent*) {
   const QFontMetrics metrics(font());
   painter.setPen(colour);
   painter.drawText(QPoint(0, metrics.ascent()), text());
-  if (isEnabled() && underMouse()) {
+  if (isEnabled() && isPointerOver(*this)) {
     const double y = metrics.ascent() + m_style.underlineOffset;
     painter.fillRect(QRectF(0, y, metrics.horizontalAdvance(text()), kUnderlineWidth), colour);
   }

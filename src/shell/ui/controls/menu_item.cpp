@@ -1,0 +1,101 @@
+#include "shell/ui/controls/menu_item.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "shell/ui/controls/button_keys.h"
+#include "shell/ui/controls/pointer_hover.h"
+#include "shell/ui/controls/radii.h"
+#include "shell/ui/fonts.h"
+#include "shell/ui/palette.h"
+
+namespace keystrel::shell::ui {
+namespace {
+
+constexpr int kIconPx = 16;
+constexpr int kInset = 8;
+constexpr int kLabelX = 34;
+constexpr int kNoteGap = 24;
+constexpr int kMinimumWidth = 168;
+constexpr double kLabelPx = 14.0;
+constexpr double kNotePx = 12.0;
+
+}  // namespace
+
+MenuItem::MenuItem(const Palette& palette, const QString& label, const QString& icon,
+                   QWidget* parent)
+    : QAbstractButton(parent), m_palette(palette), m_icon(icon) {
+  installAccessibility();
+  setText(label);
+  setAccessibleName(label);
+  setCheckable(true);
+  setAttribute(Qt::WA_Hover);
+  setFocusPolicy(Qt::StrongFocus);
+  setFont(interfaceFont(kLabelPx));
+  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+}
+
+void MenuItem::setChosenNote(const QString& note) {
+  m_chosenNote = note;
+  updateGeometry();
+  update();
+}
+
+QSize MenuItem::sizeHint() const {
+  const QFontMetrics label(interfaceFont(kLabelPx, QFont::Medium));
+  const QFontMetrics note(interfaceFont(kNotePx));
+  const int width = kLabelX + label.horizontalAdvance(text()) + kNoteGap +
+                    note.horizontalAdvance(m_chosenNote) + kInset + 2;
+  return {std::max(kMinimumWidth, width), kHeight};
+}
+
+void MenuItem::addAccessibleStates(QAccessible::State& state) const {
+  state.checkable = true;
+  state.checked = isChecked();
+}
+
+void MenuItem::checkStateSet() {
+  QAccessible::State changed;
+  changed.checked = true;
+  notifyStateChange(this, changed);
+}
+
+void MenuItem::keyPressEvent(QKeyEvent* event) {
+  if (clickOnEnter(*this, *event)) return;
+  // The menu moves between its items; a plain button would move the focus out of it.
+  if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Left ||
+      event->key() == Qt::Key_Right) {
+    event->ignore();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
+}
+
+void MenuItem::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (hasFocus() || isPointerOver(*this)) {
+    QPainterPath fill;
+    fill.addRoundedRect(QRectF(rect()), kRadiusSmall, kRadiusSmall);
+    painter.fillPath(fill, m_palette.color(ColourRole::Accent));
+  }
+  const QColor text = m_palette.color(ColourRole::Foreground);
+  if (!m_icon.isEmpty()) {
+    painter.drawPixmap(kInset, (height() - kIconPx) / 2,
+                       m_iconCache.get(m_icon, text, kIconPx, devicePixelRatioF()));
+  }
+  painter.setFont(interfaceFont(kLabelPx, isChecked() ? QFont::Medium : QFont::Normal));
+  painter.setPen(text);
+  painter.drawText(rect().adjusted(kLabelX, 0, -kInset, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   this->text());
+  if (isChecked() && !m_chosenNote.isEmpty()) {
+    painter.setFont(interfaceFont(kNotePx));
+    painter.setPen(m_palette.color(ColourRole::MutedForeground));
+    painter.drawText(rect().adjusted(0, 0, -kInset - 2, 0), Qt::AlignVCenter | Qt::AlignRight,
+                     m_chosenNote);
+  }
+}
+
+}  // namespace keystrel::shell::ui

@@ -1,0 +1,141 @@
+#include "shell/ui/controls/tooltips.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "shell/ui/controls/overlay_panel.h"
+#include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/text_style.h"
+
+namespace keystrel::shell::ui {
+namespace {
+
+constexpr const char* kSideProperty = "keystrelToolTipSide";
+constexpr int kGap = 6;  // between the control and the bubble
+constexpr int kWindowMargin = 4;
+constexpr int kPaddingX = 12;
+constexpr int kPaddingY = 6;
+
+constexpr OverlayPanelStyle kBubblePanel{kRadiusMedium, Qt::Edges(), ColourRole::Foreground,
+                                         ColourRole::Foreground};
+constexpr TextStyle kBubbleText{12.0, QFont::Medium, ColourRole::Background};
+
+Qt::Edge sideOf(const QWidget* control) {
+  const QVariant side = control->property(kSideProperty);
+  return side.isValid() ? static_cast<Qt::Edge>(side.toInt()) : Qt::BottomEdge;
+}
+
+}  // namespace
+
+void setToolTipSide(QWidget* control, Qt::Edge side) {
+  control->setProperty(kSideProperty, static_cast<int>(side));
+}
+
+ToolTipBubble::ToolTipBubble(const Palette& palette, Motion& motion, QWidget* host)
+    : Overlay(palette, motion, host, new OverlayPanel(palette, kBubblePanel, QAccessible::ToolTip),
+              0.0, kEaseOut, OverlayKind::Passive)
+    , m_label(new QLabel(panel())) {
+  auto* row = new QHBoxLayout(panel());
+  row->setContentsMargins(kPaddingX, kPaddingY, kPaddingX, kPaddingY);
+  row->addWidget(m_label);
+  applyTextStyle(m_label, palette, kBubbleText);
+}
+
+QString ToolTipBubble::text() const {
+  return m_label->text();
+}
+
+void ToolTipBubble::showFor(QWidget* control) {
+  m_control = control;
+  m_label->setText(control->toolTip());
+  panel()->setAccessibleName(control->toolTip());
+  panel()->adjustSize();
+  if (isOpen()) {
+    relayout();
+  } else {
+    open();
+  }
+}
+
+QRect ToolTipBubble::panelGeometry(const QRect& area, double) const {
+  const QSize size = panel()->sizeHint();
+  if (!m_control) return {QPoint(), size};
+  const QRect control(m_control->mapTo(host(), QPoint(0, 0)), m_control->size());
+  QPoint topLeft;
+  switch (sideOf(m_control)) {
+    case Qt::RightEdge:
+      topLeft = {control.right() + 1 + kGap, control.center().y() - size.height() / 2};
+      break;
+    case Qt::LeftEdge:
+      topLeft = {control.left() - kGap - size.width(), control.center().y() - size.height() / 2};
+      break;
+    case Qt::TopEdge:
+      topLeft = {control.center().x() - size.width() / 2, control.top() - kGap - size.height()};
+      break;
+    case Qt::BottomEdge:
+      topLeft = {control.center().x() - size.width() / 2, control.bottom() + 1 + kGap};
+      break;
+  }
+  // Always wholly inside the window.
+  const QRect inside = area.adjusted(kWindowMargin, kWindowMargin, -kWindowMargin, -kWindowMargin);
+  topLeft.setX(std::clamp(topLeft.x(), inside.left(),
+                          std::max(inside.left(), inside.right() - size.width())));
+  topLeft.setY(std::clamp(topLeft.y(), inside.top(),
+                          std::max(inside.top(), inside.bottom() - size.height())));
+  return {topLeft, size};
+}
+
+ToolTips::ToolTips(const Palette& palette, Motion& motion, QWidget* window)
+    : QObject(window), m_palette(palette), m_motion(motion), m_window(window) {
+  qApp->installEventFilter(this);
+}
+
+ToolTips::~ToolTips() {
+  qApp->removeEventFilter(this);
+}
+
+ToolTipBubble* ToolTips::shown() const {
+  return m_bubble && m_bubble->isOpen() ? m_bubble.data() : nullptr;
+}
+
+void ToolTips::hide() {
+  if (m_bubble) m_bubble->dismiss();
+}
+
+bool ToolTips::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ToolTip: {
+      auto* control = qobject_cast<QWidget*>(watched);
+      if (!control || !m_window || control->window() != m_window->window()) break;
+      if (control->toolTip().isEmpty()) {
+        hide();
+        return true;
+      }
+      QWidget* host = control->window();
+      if (!m_bubble || m_bubble->host() != host) {
+        delete m_bubble;
+        m_bubble = new ToolTipBubble(m_palette, m_motion, host);
+      }
+      m_bubble->showFor(control);
+      return true;  // the system's own tooltip must not show as well
+    }
+    case QEvent::Leave:
+    case QEvent::Hide:
+      if (m_bubble && watched == m_bubble->control()) hide();
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::WindowDeactivate:
+      hide();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace keystrel::shell::ui
