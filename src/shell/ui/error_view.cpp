@@ -8,7 +8,7 @@
 #include "shell/ui/card.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/radii.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
 
 namespace keystrel::shell::ui {
@@ -61,18 +61,13 @@ void ErrorView::fail() {
 
   auto* panel = new ErrorPanel(m_palette, this);
   auto* heading = new QLabel(kHeading, panel);
-  heading->setFont(interfaceFont(18, QFont::DemiBold));
+  applyTextStyle(heading, m_palette, kHeadingText);
   auto* text = new QLabel(kText, panel);
-  text->setFont(interfaceFont(14));
+  applyTextStyle(text, m_palette, TextStyle{14.0, QFont::Normal, ColourRole::MutedForeground});
   text->setWordWrap(true);
   auto* again =
       new Button(m_palette, QStringLiteral("Start again"), kPrimaryButton, kStandardButton, panel);
   connect(again, &QAbstractButton::clicked, this, &ErrorView::startAgain);
-  QPalette colours = palette();
-  colours.setColor(QPalette::WindowText, m_palette.color(ColourRole::Foreground));
-  heading->setPalette(colours);
-  colours.setColor(QPalette::WindowText, m_palette.color(ColourRole::MutedForeground));
-  text->setPalette(colours);
 
   auto* content = new QVBoxLayout(panel);
   content->setContentsMargins(24, 24, 24, 24);

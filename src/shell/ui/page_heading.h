@@ -17,9 +17,6 @@ class PageHeading : public QWidget {
               QWidget* parent = nullptr);
 
  private:
-  void recolour();
-
-  const Palette& m_palette;
   QLabel* m_title;
   QLabel* m_description;
 };

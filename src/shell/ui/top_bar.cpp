@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "shell/ui/controls/button.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_menu.h"
 
@@ -26,10 +26,9 @@ TopBar::TopBar(const Palette& palette, ThemeController& theme, Motion& motion, Q
   setAttribute(Qt::WA_OpaquePaintEvent);
   m_toggle->setIconName(QStringLiteral("panel-left"));
   m_settings->setIconName(QStringLiteral("sliders-horizontal"));
-  m_area->setFont(interfaceFont(14, QFont::Medium));
-  m_subtitle->setFont(interfaceFont(14));
-  m_divider->setFixedSize(1, 16);
-  m_divider->setAutoFillBackground(true);
+  applyTextStyle(m_area, palette, TextStyle{14.0, QFont::Medium, ColourRole::Foreground});
+  applyTextStyle(m_subtitle, palette, TextStyle{14.0, QFont::Normal, ColourRole::MutedForeground});
+  m_divider->setFixedSize(1, 16);  // drawn by the bar
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(12, 0, 16, 0);
@@ -45,8 +44,7 @@ TopBar::TopBar(const Palette& palette, ThemeController& theme, Motion& motion, Q
 
   connect(m_toggle, &QAbstractButton::clicked, this, &TopBar::toggleSidebar);
   connect(m_settings, &QAbstractButton::clicked, this, &TopBar::practiceSettingsRequested);
-  connect(&palette, &Palette::changed, this, &TopBar::recolour);
-  recolour();
+  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
 }
 
 void TopBar::setArea(const QString& area) {
@@ -57,21 +55,11 @@ void TopBar::setSidebarOpen(bool open) {
   m_toggle->setExpanded(open);
 }
 
-void TopBar::recolour() {
-  QPalette colours = palette();
-  colours.setColor(QPalette::WindowText, m_palette.color(ColourRole::Foreground));
-  m_area->setPalette(colours);
-  colours.setColor(QPalette::WindowText, m_palette.color(ColourRole::MutedForeground));
-  m_subtitle->setPalette(colours);
-  colours.setColor(QPalette::Window, m_palette.color(ColourRole::Border));
-  m_divider->setPalette(colours);
-  update();
-}
-
 void TopBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), m_palette.color(ColourRole::Background));
   painter.fillRect(QRect(0, height() - 1, width(), 1), m_palette.color(ColourRole::Border));
+  painter.fillRect(m_divider->geometry(), m_palette.color(ColourRole::Border));
 }
 
 }  // namespace keystrel::shell::ui

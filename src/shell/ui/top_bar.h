@@ -36,8 +36,6 @@ class TopBar : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void recolour();
-
   const Palette& m_palette;
   Button* m_toggle;
   QLabel* m_area;

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "shell/ui/controls/button.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
 #include "typing/formatters.h"
 #include "typing/ui/typing_area.h"
@@ -16,9 +16,12 @@ namespace {
 
 constexpr int kTickMs = 250;
 
-QLabel* figureLabel(QWidget* parent) {
+constexpr shell::ui::TextStyle kFigureText{20.0, QFont::DemiBold, shell::ColourRole::Foreground,
+                                           shell::ui::TextFamily::Mono};
+
+QLabel* figureLabel(const shell::ui::Palette& palette, QWidget* parent) {
   auto* label = new QLabel(parent);
-  label->setFont(shell::ui::monoFont(20, QFont::DemiBold));
+  shell::ui::applyTextStyle(label, palette, kFigureText);
   return label;
 }
 
@@ -32,8 +35,8 @@ FixedTextView::FixedTextView(const core::Clock& clock, shell::ui::Motion& motion
     , m_driver([this](const TypingAction& action) { apply(action); },
                [this] { return m_session.isOver(); })
     , m_area(new TypingArea(motion, typingAreaStyle(palette.theme()), this))
-    , m_speed(figureLabel(this))
-    , m_accuracy(figureLabel(this))
+    , m_speed(figureLabel(palette, this))
+    , m_accuracy(figureLabel(palette, this))
     , m_restart(new shell::ui::Button(palette, QStringLiteral("Start again"),
                                       shell::ui::kOutlineButton, shell::ui::kSmallButton, this)) {
   m_area->setDriver(&m_driver);

@@ -6,10 +6,12 @@
 #include "records/storage_keys.h"
 #include "shell/ui/content_area.h"
 #include "shell/ui/controls/button.h"
+#include "shell/ui/error_view.h"
 #include "shell/ui/frame_fixture.h"
 #include "shell/ui/saving_notice.h"
 #include "shell/ui/sidebar.h"
 #include "shell/ui/sidebar_entry.h"
+#include "shell/ui/theme_controller.h"
 #include "shell/ui/top_bar.h"
 
 namespace keystrel::shell::ui {
@@ -190,6 +192,20 @@ TEST_F(FrameTest, ScreenReadersHearTheBusyPageAndTheLearningGroup) {
       members.append(learning->child(i)->text(QAccessible::Name));
   }
   EXPECT_EQ(members, (QStringList{"Learning", "Learn", "Practice", "Play", "Test", "Progress"}));
+}
+
+TEST_F(FrameTest, EveryLabelFollowsAThemeChange) {
+  auto* guard = new ErrorView(
+      services.palette, []() -> QWidget* { return nullptr; }, frame);
+  ASSERT_TRUE(guard->hasFailed());
+  services.theme.setTheme(ThemeChoice::Dark);
+  const QList<QColor> dark{services.palette.color(ColourRole::Foreground),
+                           services.palette.color(ColourRole::MutedForeground),
+                           services.palette.color(ColourRole::Background)};
+  for (QLabel* label : frame->findChildren<QLabel*>()) {
+    EXPECT_TRUE(dark.contains(label->palette().color(QPalette::WindowText)))
+        << label->text().toStdString();
+  }
 }
 
 TEST_F(FrameTest, HostOperationsAreWithinReach) {

@@ -19,7 +19,7 @@ void applyColour(QLabel* label, const Palette& palette, ColourRole role) {
 
 void applyTextStyle(QLabel* label, const Palette& palette, const TextStyle& style) {
   QFont font = label->font();
-  font.setFamily(kInterfaceFontFamily);
+  font.setFamily(style.family == TextFamily::Mono ? kMonoFontFamily : kInterfaceFontFamily);
   font.setStyleStrategy(QFont::PreferAntialias);
   if (style.pixelSize) font.setPixelSize(qRound(*style.pixelSize));
   if (style.weight) font.setWeight(*style.weight);

@@ -12,19 +12,25 @@ namespace keystrel::shell::ui {
 
 class Palette;
 
+enum class TextFamily { Interface, Mono };
+
 // A text style changes only what it names; the rest of the label's font is kept.
 struct TextStyle {
   std::optional<double> pixelSize;
   std::optional<QFont::Weight> weight;
   std::optional<ColourRole> colour;
+  TextFamily family = TextFamily::Interface;  // figures and keys take the monospaced font
 };
 
 inline constexpr TextStyle kHintText{12.0, std::nullopt, ColourRole::MutedForeground};
 inline constexpr TextStyle kSmallText{14.0, std::nullopt, std::nullopt};
 inline constexpr TextStyle kMutedText{std::nullopt, std::nullopt, ColourRole::MutedForeground};
 inline constexpr TextStyle kStrongText{std::nullopt, QFont::Medium, ColourRole::Foreground};
-// Titles of dialogs and side sheets.
+// Titles of dialogs, side sheets and panels.
 inline constexpr TextStyle kHeadingText{18.0, QFont::DemiBold, ColourRole::Foreground};
+// A screen's own title, and the line under it.
+inline constexpr TextStyle kPageTitleText{30.0, QFont::DemiBold, ColourRole::Foreground};
+inline constexpr TextStyle kPageLeadText{16.0, std::nullopt, ColourRole::MutedForeground};
 
 // Sets the label's font and colour from the style and keeps the colour in step with the
 // theme.
