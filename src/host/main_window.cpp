@@ -8,8 +8,6 @@
 #include <QVBoxLayout>
 
 #include "host/app_identity.h"
-#include "shell/ui/controls/button.h"
-#include "shell/ui/controls/modal_dialog.h"
 
 namespace keystrel::host {
 
@@ -32,18 +30,6 @@ void MainWindow::setContent(QWidget* content) {
   m_contentPainted = false;
   if (content) layout()->addWidget(content);
   update();
-}
-
-void MainWindow::showRecoveryNotice(records::RecoveryOutcome outcome,
-                                    const shell::ui::Palette& palette, shell::ui::Motion& motion) {
-  if (outcome == records::RecoveryOutcome::None) return;
-  const records::RecoveryNotice notice = records::recoveryNotice(outcome);
-  auto* dialog = new shell::ui::ModalDialog(palette, motion, this, notice.heading, notice.text);
-  shell::ui::Button* ok = dialog->addAction(QStringLiteral("OK"), shell::ui::kPrimaryButton);
-  connect(ok, &QAbstractButton::clicked, dialog, &shell::ui::ModalDialog::dismiss);
-  connect(dialog, &shell::ui::ModalDialog::dismissed, dialog, &QObject::deleteLater);
-  dialog->setInitialFocus(ok);
-  dialog->open();
 }
 
 void MainWindow::bringToFront() {

@@ -3,13 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "records/recovery_outcome.h"
-
-namespace keystrel::shell::ui {
-class Motion;
-class Palette;
-}  // namespace keystrel::shell::ui
-
 namespace keystrel::host {
 
 // The one window of the program.
@@ -25,9 +18,6 @@ class MainWindow : public QWidget {
   // Replaces what fills the window; none leaves only the background.
   void setContent(QWidget* content);
   QWidget* content() const { return m_content; }
-  // The modal notice about an interrupted import, when the outcome calls for one.
-  void showRecoveryNotice(records::RecoveryOutcome outcome, const shell::ui::Palette& palette,
-                          shell::ui::Motion& motion);
   // Restores the window from minimized, shows it and gives it the keyboard focus; each
   // step is tried whatever became of the one before.
   void bringToFront();

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QPalette>
 
 #include "host/app_identity.h"
 #include "host/host_operations.h"
@@ -28,27 +27,15 @@
 #include "shell/ui/frame.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/recovery_notice_dialog.h"
 #include "shell/ui/screen_registry.h"
 #include "shell/ui/theme_controller.h"
+#include "shell/ui/window_palette.h"
 
 namespace keystrel::host {
 namespace {
 
 constexpr int kExitWaitMs = 3000;
-
-void followPalette(QWidget& window, const shell::ui::Palette& palette) {
-  using shell::ColourRole;
-  QPalette colours = window.palette();
-  colours.setColor(QPalette::Window, palette.color(ColourRole::Background));
-  colours.setColor(QPalette::Base, palette.color(ColourRole::Background));
-  colours.setColor(QPalette::WindowText, palette.color(ColourRole::Foreground));
-  colours.setColor(QPalette::Text, palette.color(ColourRole::Foreground));
-  colours.setColor(QPalette::ToolTipBase, palette.color(ColourRole::Foreground));
-  colours.setColor(QPalette::ToolTipText, palette.color(ColourRole::Background));
-  colours.setColor(QPalette::Highlight, palette.color(ColourRole::Primary));
-  window.setPalette(colours);
-  window.update();
-}
 
 void loadAndBuildFrame(Program& program);
 
@@ -64,16 +51,17 @@ void startAgain(Program& program) {
 
 void loadAndBuildFrame(Program& program) {
   Program* running = &program;
-  records::loadRecords(
-      {*program.databaseOpener, program.preferenceStorage.get(), *program.store,
-       *program.wallClock},
-      [running](records::RecoveryOutcome outcome) {
-        running->recovery = outcome;
-        running->storedValues->forgetStoredValues();
-        running->frame = new shell::ui::Frame(*running->context, *running->screens);
-        running->window->setContent(running->frame);
-        running->window->showRecoveryNotice(outcome, *running->palette, *running->motion);
-      });
+  records::loadRecords({*program.databaseOpener, program.preferenceStorage.get(), *program.store,
+                        *program.wallClock},
+                       [running](records::RecoveryOutcome outcome) {
+                         running->recovery = outcome;
+                         running->storedValues->forgetStoredValues();
+                         running->frame =
+                             new shell::ui::Frame(*running->context, *running->screens);
+                         running->window->setContent(running->frame);
+                         shell::ui::showRecoveryNotice(running->window.get(), outcome,
+                                                       *running->palette, *running->motion);
+                       });
 }
 
 }  // namespace
@@ -124,9 +112,7 @@ std::unique_ptr<Program> openProgram() {
   p.context->startAgain = [running] { QTimer::singleShot(0, [running] { startAgain(*running); }); };
 
   p.window = std::make_unique<MainWindow>();
-  followPalette(*p.window, *p.palette);
-  QObject::connect(p.palette.get(), &shell::ui::Palette::changed, p.window.get(),
-                   [running] { followPalette(*running->window, *running->palette); });
+  shell::ui::keepWindowPaletteInStep(*p.window, *p.palette);
   p.window->show();
   p.window->activateWindow();
   if (!p.window->isVisible() || !p.window->windowHandle()) return nullptr;

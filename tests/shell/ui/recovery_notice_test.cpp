@@ -4,27 +4,28 @@
 
 #include <gtest/gtest.h>
 
-#include "host/main_window.h"
 #include "shell/ui/controls/modal_dialog.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/recovery_notice_dialog.h"
 
-namespace keystrel::host {
+namespace keystrel::shell::ui {
 namespace {
 
 TEST(RecoveryNotice, ShownOnceWithItsHeadingAndClosedByOk) {
-  shell::ui::Palette palette;
-  shell::ui::Motion motion;
+  Palette palette;
+  Motion motion;
   motion.setReducedMotion(true);
-  MainWindow window;
+  QWidget window;
+  window.resize(900, 600);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-  window.showRecoveryNotice(records::RecoveryOutcome::None, palette, motion);
-  EXPECT_EQ(window.findChild<shell::ui::ModalDialog*>(), nullptr);
+  showRecoveryNotice(&window, records::RecoveryOutcome::None, palette, motion);
+  EXPECT_EQ(window.findChild<ModalDialog*>(), nullptr);
 
-  window.showRecoveryNotice(records::RecoveryOutcome::Retry, palette, motion);
-  auto* dialog = window.findChild<shell::ui::ModalDialog*>();
+  showRecoveryNotice(&window, records::RecoveryOutcome::Retry, palette, motion);
+  auto* dialog = window.findChild<ModalDialog*>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->isOpen());
   EXPECT_EQ(dialog->title(), QStringLiteral("An import did not finish"));
@@ -37,8 +38,8 @@ TEST(RecoveryNotice, ShownOnceWithItsHeadingAndClosedByOk) {
   QTest::mouseClick(ok, Qt::LeftButton);
   QApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(window.findChild<shell::ui::ModalDialog*>(), nullptr);
+  EXPECT_EQ(window.findChild<ModalDialog*>(), nullptr);
 }
 
 }  // namespace
-}  // namespace keystrel::host
+}  // namespace keystrel::shell::ui
