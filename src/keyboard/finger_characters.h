@@ -10,10 +10,10 @@
 namespace keystrel::keyboard {
 
 // The characters a finger types unshifted on the layout, in the order of its keys.
-QStringList fingerCharacters(Finger finger, const KeyboardLayout& layout = defaultLayout());
+QStringList fingerCharacters(Finger finger, const KeyboardLayout& layout);
 
 // The character of the key the finger rests on: its key on the home row, the one with the
 // bump if it has several; " " for the thumb.
-QString homeCharacter(Finger finger, const KeyboardLayout& layout = defaultLayout());
+QString homeCharacter(Finger finger, const KeyboardLayout& layout);
 
 }  // namespace keystrel::keyboard

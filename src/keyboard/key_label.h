@@ -11,6 +11,6 @@ namespace keystrel::keyboard {
 // for characters that are hard to see, otherwise the capital as printed on the key where
 // there is a single one ("é" is "É", "ß" stays "ß"). On the Turkish layout the dotted "i"
 // is "İ". Longer strings, such as modifier names, pass through.
-QString keyLabel(const QString& character, const KeyboardLayout& layout = defaultLayout());
+QString keyLabel(const QString& character, const KeyboardLayout& layout);
 
 }  // namespace keystrel::keyboard

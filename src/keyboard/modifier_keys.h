@@ -12,10 +12,9 @@ namespace keystrel::keyboard {
 
 // How a modifier is named on screen: "Caps Lock", "Shift", "Ctrl", "Cmd", "AltGr" for the
 // right Alt on a layout with AltGr characters, and "Alt" for any other code.
-QString modifierName(const QString& code, const KeyboardLayout& layout = defaultLayout());
+QString modifierName(const QString& code, const KeyboardLayout& layout);
 
 // The target of a modifier that has a finger, named by modifierName; none otherwise.
-std::optional<KeyTarget> modifierTarget(const QString& code,
-                                        const KeyboardLayout& layout = defaultLayout());
+std::optional<KeyTarget> modifierTarget(const QString& code, const KeyboardLayout& layout);
 
 }  // namespace keystrel::keyboard
