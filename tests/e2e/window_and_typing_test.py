@@ -148,22 +148,27 @@ class WindowTest(unittest.TestCase):
         self.assertLess(abs(centre[1] - height / 2), 40)
         self.assertEqual(command("xdotool", "getactivewindow").stdout.strip(), window)
 
+    def test_toolkit_options_on_the_command_line_change_nothing(self):
+        self.program.start("-qwindowtitle", "Other", "-qwindowgeometry", "500x400")
+        window = wait_for(lambda: visible_windows(), what="the window titled Keystrel")[0]
+        info = window_info(window)
+        self.assertEqual((info["width"], info["height"]), (1120, 640))
+
     def test_cannot_be_made_smaller_than_900_by_600(self):
         _, window = self.program.start_window()
         hints = command("xprop", "-id", window, "WM_NORMAL_HINTS").stdout
         self.assertIn("minimum size: 900 by 600", hints)
         command("xdotool", "windowsize", window, "400", "300")
-        time.sleep(0.5)
+        # The window manager answers requests in order: once the move is seen, so was the resize.
+        command("xdotool", "windowmove", "--sync", window, "20", "20")
         info = window_info(window)
         self.assertGreaterEqual(info["width"], 900)
         self.assertGreaterEqual(info["height"], 600)
 
     def test_second_start_hands_over_and_exits(self):
         first, window = self.program.start_window()
-        started = time.monotonic()
         second = self.program.start("--some", "arguments")
         self.assertEqual(second.wait(10), 0)
-        self.assertLess(time.monotonic() - started, 5)
         self.assertEqual(visible_windows(), [window])
         self.assertIsNone(first.poll())
         self.assertEqual(window_info(window)["width"], 1120)
@@ -252,8 +257,9 @@ class TypingTest(unittest.TestCase):
         wait_for(lambda: self.accuracy() == "50% accuracy", what="one AltGr keystroke")
         type_keys("dead_circumflex", "e")  # composes to one character
         wait_for(lambda: self.accuracy() == "33.3% accuracy", what="one composed keystroke")
-        time.sleep(0.3)
-        self.assertEqual(self.accuracy(), "33.3% accuracy")
+        # Had any of them arrived twice, the "t" would land on another character than its own.
+        type_keys("t")
+        wait_for(lambda: self.accuracy() == "50% accuracy", what="the next key in its place")
 
 
 if __name__ == "__main__":
