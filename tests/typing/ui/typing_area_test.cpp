@@ -1,5 +1,6 @@
 #include "typing/ui/typing_area.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -58,7 +59,10 @@ class TypingAreaFixture : public ::testing::Test {
 
 TEST_F(TypingAreaFixture, TypedKeysAreJudgedMarkedAndErased) {
   EXPECT_TRUE(area->input()->hasFocus());
-  EXPECT_EQ(area->input()->accessibleName(), QStringLiteral("Typing test input"));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(area->input());
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Typing test input"));
+  EXPECT_EQ(accessible->role(), QAccessible::EditableText);
 
   QTest::keyClicks(area->input(), QStringLiteral("Rez"));
   EXPECT_EQ(state.progress.statusString.left(4), QStringLiteral("ccx."));
