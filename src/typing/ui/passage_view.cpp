@@ -154,10 +154,8 @@ void PassageView::paintEvent(QPaintEvent* event) {
   }
   const QRect caret = caretRect();
   if (!caret.isNull()) {
-    QColor colour = m_style.caret;
-    if (!caretBright()) colour.setAlphaF(colour.alphaF() * TypingAreaStyle::kCaretDimOpacity);
     painter.fillRect(QRectF(caret.x(), caret.y(), TypingAreaStyle::kCaretWidthPx, caret.height()),
-                     colour);
+                     caretBright() ? m_style.caret : m_style.caretDim);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/ui/motion.h"
+#include "shell/ui/palette.h"
 #include "typing/typing_input_driver.h"
 #include "typing/typing_state.h"
 #include "typing/ui/focus_prompt.h"
@@ -23,7 +24,7 @@ class TypingAreaFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     motion.setReducedMotion(true);  // every transition completes at once
-    area = new TypingArea(motion, typingAreaStyle(shell::ResolvedTheme::Light));
+    area = new TypingArea(motion, typingAreaStyle(palette));
     button = new QPushButton(QStringLiteral("Elsewhere"));
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(button);
@@ -49,6 +50,7 @@ class TypingAreaFixture : public ::testing::Test {
   }
 
   shell::ui::Motion motion;
+  shell::ui::Palette palette;
   TypingState state;
   TypingInputDriver driver{[this](const TypingAction& a) { apply(a); },
                            [this] { return state.status == TypingStatus::Finished; }};
