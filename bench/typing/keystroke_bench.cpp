@@ -7,6 +7,7 @@
 
 #include "shell/ui/fonts.h"
 #include "shell/ui/motion.h"
+#include "shell/ui/palette.h"
 #include "typing/typing_input_driver.h"
 #include "typing/typing_state.h"
 #include "typing/ui/typing_area.h"
@@ -39,9 +40,10 @@ BENCHMARK(BM_EngineKeystroke);
 
 void BM_KeystrokeWithRepaint(benchmark::State& state) {
   shell::ui::Motion motion;
+  const shell::ui::Palette palette;
   const QString text = longPassage(3000);
   typing::TypingState typing = typing::createTypingState(text);
-  typing::ui::TypingArea area(motion, typing::ui::typingAreaStyle(shell::ResolvedTheme::Light));
+  typing::ui::TypingArea area(motion, typing::ui::typingAreaStyle(palette));
   typing::TypingInputDriver driver(
       [&](const typing::TypingAction& action) {
         typing = action.kind == typing::TypingAction::Kind::Backspace

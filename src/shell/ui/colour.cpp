@@ -9,10 +9,6 @@ QColor toQColor(const Oklch& colour) {
   return result;
 }
 
-QColor paletteQColor(ColourRole role, ResolvedTheme theme) {
-  return toQColor(paletteColour(role, theme));
-}
-
 QColor mixed(const QColor& from, const QColor& to, double weight) {
   const auto lab = [](const QColor& c) {
     return fromSrgb({c.red(), c.green(), c.blue(), c.alphaF()});

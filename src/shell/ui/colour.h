@@ -8,7 +8,6 @@
 namespace keystrel::shell::ui {
 
 QColor toQColor(const Oklch& colour);
-QColor paletteQColor(ColourRole role, ResolvedTheme theme);
 // Mixes two colours in OKLab: weight 0 gives `from`, 1 gives `to`.
 QColor mixed(const QColor& from, const QColor& to, double weight);
 

@@ -5,12 +5,25 @@
 #include <QColor>
 #include <QObject>
 
+#include "keyboard/finger.h"
 #include "shell/palette_roles.h"
 
 namespace keystrel::shell::ui {
 
-// The colours of the theme in use, converted once per theme. Every widget paints with roles
-// from here and repaints when `changed` says the theme switched.
+// One table of the palette converted for the theme in use.
+template <typename Key, std::size_t N>
+class ConvertedColours {
+ public:
+  void convert(ResolvedTheme theme);
+  QColor operator[](Key key) const { return m_colours[static_cast<std::size_t>(key)]; }
+
+ private:
+  std::array<QColor, N> m_colours;
+};
+
+// The colours of the theme in use, converted once per theme: theme roles, finger colours and
+// typing marks. Every widget paints with roles from here and repaints when `changed` says the
+// theme switched.
 class Palette : public QObject {
   Q_OBJECT
 
@@ -19,15 +32,21 @@ class Palette : public QObject {
 
   ResolvedTheme theme() const { return m_theme; }
   bool isDark() const { return m_theme == ResolvedTheme::Dark; }
-  QColor color(ColourRole role) const { return m_colours[static_cast<int>(role)]; }
+  QColor color(ColourRole role) const { return m_roles[role]; }
+  QColor color(keyboard::Finger finger) const { return m_fingers[finger]; }
+  QColor color(MarkRole mark) const { return m_marks[mark]; }
   void setTheme(ResolvedTheme theme);
 
  Q_SIGNALS:
   void changed();
 
  private:
+  void convert();
+
   ResolvedTheme m_theme;
-  std::array<QColor, static_cast<int>(ColourRole::Count)> m_colours;
+  ConvertedColours<ColourRole, kColourRoleCount> m_roles;
+  ConvertedColours<keyboard::Finger, keyboard::kFingers.size()> m_fingers;
+  ConvertedColours<MarkRole, kMarkRoleCount> m_marks;
 };
 
 }  // namespace keystrel::shell::ui

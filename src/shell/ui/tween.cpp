@@ -1,32 +1,31 @@
 #include "shell/ui/tween.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/ui/motion.h"
 
 namespace keystrel::shell::ui {
 
 Tween::Tween(Motion& motion, double durationMs, CubicBezier easing, QObject* parent)
-    : QObject(parent), m_motion(motion), m_durationMs(durationMs), m_easing(easing) {}
-
-Tween::~Tween() {
-  m_motion.detach(this);
-}
+    : Animation(motion, parent), m_durationMs(durationMs), m_easing(easing) {}
 
 void Tween::animateTo(double target) {
-  if (m_motion.reducedMotion() || m_durationMs <= 0) {
+  if (motion().reducedMotion() || m_durationMs <= 0) {
     jumpTo(target);
     return;
   }
   if (target == m_to && (m_running || target == m_value)) return;
   m_from = m_value;
   m_to = target;
-  m_startMs = m_motion.nowMs();
+  m_startMs = motion().nowMs();
   m_running = true;
-  m_motion.attach(this);
+  run();
 }
 
 void Tween::jumpTo(double value) {
   m_running = false;
-  m_motion.detach(this);
+  halt();
   m_from = m_to = value;
   setValue(value);
 }
@@ -42,6 +41,12 @@ void Tween::advance(qint64 nowMs) {
     return;
   }
   setValue(m_from + (m_to - m_from) * m_easing(progress));
+}
+
+qint64 Tween::nextFrameInMs(qint64 nowMs) const {
+  // The last frame lands on the end rather than up to a frame after it.
+  const auto left = static_cast<qint64>(std::ceil(m_startMs + m_durationMs - nowMs));
+  return std::clamp<qint64>(left, 0, Motion::kFrameMs);
 }
 
 void Tween::setValue(double value) {

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <QObject>
-
 #include "shell/cubic_bezier.h"
+#include "shell/ui/animation.h"
 
 namespace keystrel::shell::ui {
 
-class Motion;
-
 // A value that moves to a target over a fixed time along a timing curve.
-class Tween : public QObject {
+class Tween : public Animation {
   Q_OBJECT
 
  public:
   Tween(Motion& motion, double durationMs, CubicBezier easing, QObject* parent = nullptr);
-  ~Tween() override;
 
   double value() const { return m_value; }
   double target() const { return m_to; }
@@ -30,11 +26,11 @@ class Tween : public QObject {
   void valueChanged(double value);
 
  private:
-  friend class Motion;
-  void advance(qint64 nowMs);
+  void advance(qint64 nowMs) override;
+  qint64 nextFrameInMs(qint64 nowMs) const override;
+  void settle() override { finish(); }
   void setValue(double value);
 
-  Motion& m_motion;
   double m_durationMs;
   CubicBezier m_easing;
   double m_value = 0;

@@ -34,7 +34,7 @@ FixedTextView::FixedTextView(const core::Clock& clock, shell::ui::Motion& motion
     , m_session(kWarmUpPassage, clock)
     , m_driver([this](const TypingAction& action) { apply(action); },
                [this] { return m_session.isOver(); })
-    , m_area(new TypingArea(motion, typingAreaStyle(palette.theme()), this))
+    , m_area(new TypingArea(motion, typingAreaStyle(palette), this))
     , m_speed(figureLabel(palette, this))
     , m_accuracy(figureLabel(palette, this))
     , m_restart(new shell::ui::Button(palette, QStringLiteral("Start again"),
@@ -83,7 +83,7 @@ void FixedTextView::showFigures() {
 }
 
 void FixedTextView::recolour() {
-  m_area->setStyle(typingAreaStyle(m_palette.theme()));
+  m_area->setStyle(typingAreaStyle(m_palette));
   QPalette colours = palette();
   colours.setColor(QPalette::WindowText, m_palette.color(shell::ColourRole::Foreground));
   m_speed->setPalette(colours);

@@ -6,20 +6,18 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "shell/ui/blink.h"
 #include "shell/ui/fonts.h"
 #include "typing/character_status.h"
 
 namespace keystrel::typing::ui {
 
-PassageView::PassageView(QWidget* parent) : QWidget(parent) {
+PassageView::PassageView(shell::ui::Motion& motion, QWidget* parent)
+    : QWidget(parent)
+    , m_blink(new shell::ui::Blink(motion, TypingAreaStyle::kCaretShownMs,
+                                   TypingAreaStyle::kCaretCycleMs, this)) {
   setAttribute(Qt::WA_OpaquePaintEvent, false);
-  m_blink.setSingleShot(true);
-  connect(&m_blink, &QTimer::timeout, this, [this] {
-    m_caretBright = !m_caretBright;
-    m_blink.start(m_caretBright ? TypingAreaStyle::kCaretShownMs
-                                : TypingAreaStyle::kCaretCycleMs - TypingAreaStyle::kCaretShownMs);
-    update(caretRect());
-  });
+  connect(m_blink, &shell::ui::Blink::shownChanged, this, [this] { update(caretRect()); });
   setFontPixelSize(TypingAreaStyle::kFontPx);
 }
 
@@ -89,18 +87,27 @@ void PassageView::setScrollTop(qreal scrollTop) {
   update();
 }
 
-void PassageView::setCaretBlinks(bool blinks) {
-  m_caretBlinks = blinks;
+void PassageView::restartBlink() {
+  // A hidden view asks for no frames.
+  if (m_showCaret && isVisible()) {
+    m_blink->start();
+  } else {
+    m_blink->stop();
+  }
+}
+
+bool PassageView::caretBright() const {
+  return m_blink->isShown();
+}
+
+void PassageView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
   restartBlink();
 }
 
-void PassageView::restartBlink() {
-  m_caretBright = true;
-  if (m_caretBlinks && m_showCaret) {
-    m_blink.start(TypingAreaStyle::kCaretShownMs);
-  } else {
-    m_blink.stop();
-  }
+void PassageView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  m_blink->stop();
 }
 
 void PassageView::resizeEvent(QResizeEvent* event) {
@@ -147,10 +154,8 @@ void PassageView::paintEvent(QPaintEvent* event) {
   }
   const QRect caret = caretRect();
   if (!caret.isNull()) {
-    QColor colour = m_style.caret;
-    if (!m_caretBright) colour.setAlphaF(colour.alphaF() * TypingAreaStyle::kCaretDimOpacity);
     painter.fillRect(QRectF(caret.x(), caret.y(), TypingAreaStyle::kCaretWidthPx, caret.height()),
-                     colour);
+                     caretBright() ? m_style.caret : m_style.caretDim);
   }
 }
 

@@ -2,12 +2,16 @@
 
 #include <QFont>
 #include <QList>
-#include <QTimer>
 #include <QWidget>
 
 #include "typing/passage_layout.h"
 #include "typing/ui/typing_area_style.h"
 #include "typing/words.h"
+
+namespace keystrel::shell::ui {
+class Blink;
+class Motion;
+}  // namespace keystrel::shell::ui
 
 namespace keystrel::typing::ui {
 
@@ -17,14 +21,13 @@ class PassageView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PassageView(QWidget* parent = nullptr);
+  explicit PassageView(shell::ui::Motion& motion, QWidget* parent = nullptr);
 
   void setStyle(const TypingAreaStyle& style);
   void setFontPixelSize(qreal pixelSize);
   // Returns true when the shown window of the text moved on.
   bool setContent(const QString& text, const QString& statusString, int cursor, bool showCaret);
   void setScrollTop(qreal scrollTop);
-  void setCaretBlinks(bool blinks);
 
   qreal lineHeight() const { return m_lineHeight; }
   qreal fontPixelSize() const { return m_fontPx; }
@@ -32,6 +35,7 @@ class PassageView : public QWidget {
   int caretLine() const { return m_layout.lineOf(m_cursor); }
   const PassageLayout& layout() const { return m_layout; }
   QRect caretRect() const;
+  bool caretBright() const;
 
  Q_SIGNALS:
   // The lines were broken anew for another width or font size.
@@ -40,6 +44,8 @@ class PassageView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void relayout();
@@ -65,9 +71,7 @@ class PassageView : public QWidget {
   PassageLayout m_layout;
   qreal m_scrollTop = 0;
 
-  bool m_caretBlinks = true;
-  bool m_caretBright = true;
-  QTimer m_blink;
+  shell::ui::Blink* m_blink;
 };
 
 }  // namespace keystrel::typing::ui

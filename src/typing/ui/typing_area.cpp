@@ -22,7 +22,7 @@ namespace keystrel::typing::ui {
 TypingArea::TypingArea(shell::ui::Motion& motion, const TypingAreaStyle& style, QWidget* parent)
     : QWidget(parent)
     , m_motion(motion)
-    , m_passage(new PassageView(this))
+    , m_passage(new PassageView(motion, this))
     , m_input(new TypingInput(this))
     , m_prompt(new FocusPrompt(this))
     , m_dimEffect(new PassageDimEffect(TypingAreaStyle::kDimmedOpacity,
@@ -35,10 +35,7 @@ TypingArea::TypingArea(shell::ui::Motion& motion, const TypingAreaStyle& style, 
   m_passage->setStyle(style);
   m_prompt->setStyle(style);
   m_prompt->hide();
-  m_passage->setCaretBlinks(!motion.reducedMotion());
 
-  connect(&motion, &shell::ui::Motion::reducedMotionChanged, this,
-          [this](bool reduced) { m_passage->setCaretBlinks(!reduced); });
   connect(m_input, &TypingInput::focusChanged, this, &TypingArea::updateDimmed);
   connect(m_passage, &PassageView::layoutChanged, this, [this] { updateScroll(true); });
   connect(m_scroll, &shell::ui::Tween::valueChanged, m_passage, &PassageView::setScrollTop);

@@ -1,23 +1,21 @@
 #include "typing/ui/typing_area_style.h"
 
-#include "shell/ui/colour.h"
-#include "typing/mark_colours.h"
+#include "shell/ui/palette.h"
 
 namespace keystrel::typing::ui {
 
-TypingAreaStyle typingAreaStyle(shell::ResolvedTheme theme) {
+TypingAreaStyle typingAreaStyle(const shell::ui::Palette& palette) {
   using shell::ColourRole;
-  using shell::ui::paletteQColor;
-  using shell::ui::toQColor;
-  const MarkColours marks = markColours(theme);
-  return {toQColor(marks.pending),
-          toQColor(marks.correct),
-          toQColor(marks.incorrect),
-          toQColor(marks.incorrectTint),
-          paletteQColor(ColourRole::Primary, theme),
-          paletteQColor(ColourRole::Foreground, theme),
-          paletteQColor(ColourRole::Card, theme),
-          paletteQColor(ColourRole::Border, theme)};
+  using shell::MarkRole;
+  return {palette.color(MarkRole::Pending),
+          palette.color(MarkRole::Correct),
+          palette.color(MarkRole::Incorrect),
+          palette.color(MarkRole::IncorrectTint),
+          shell::ui::resolve(palette, TypingAreaStyle::kCaret),
+          shell::ui::resolve(palette, TypingAreaStyle::kCaretDim),
+          palette.color(ColourRole::Foreground),
+          palette.color(ColourRole::Card),
+          palette.color(ColourRole::Border)};
 }
 
 }  // namespace keystrel::typing::ui

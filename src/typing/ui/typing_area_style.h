@@ -2,7 +2,11 @@
 
 #include <QColor>
 
-#include "shell/resolved_theme.h"
+#include "shell/ui/controls/role_colour.h"
+
+namespace keystrel::shell::ui {
+class Palette;
+}
 
 namespace keystrel::typing::ui {
 
@@ -13,6 +17,7 @@ struct TypingAreaStyle {
   QColor incorrect;
   QColor incorrectTint;
   QColor caret;
+  QColor caretDim;  // the caret's hidden part of a blink
   QColor promptText;
   QColor promptBackground;
   QColor promptBorder;
@@ -26,13 +31,16 @@ struct TypingAreaStyle {
   static constexpr qreal kUnderlineOffsetPx = 4.0;
   static constexpr int kCaretCycleMs = 1100;
   static constexpr int kCaretShownMs = 605;  // 55 % of the cycle
-  static constexpr qreal kCaretDimOpacity = 0.1;
+  static constexpr shell::ui::RoleColour kCaret =
+      shell::ui::RoleColour::of(shell::ColourRole::Primary);
+  static constexpr shell::ui::RoleColour kCaretDim =
+      shell::ui::RoleColour::of(shell::ColourRole::Primary, 0.1);
   static constexpr qreal kDimmedOpacity = 0.55;
   static constexpr qreal kDimmedBlurPx = 3.0;
   static constexpr int kDimFadeMs = 200;
   static constexpr int kScrollGlideMs = 250;
 };
 
-TypingAreaStyle typingAreaStyle(shell::ResolvedTheme theme);
+TypingAreaStyle typingAreaStyle(const shell::ui::Palette& palette);
 
 }  // namespace keystrel::typing::ui

@@ -1,7 +1,5 @@
 #include "typing/ui/typing_input.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -9,25 +7,9 @@
 #include "typing/typing_input_driver.h"
 
 namespace keystrel::typing::ui {
-namespace {
-
-// Screen readers should meet the input as an editable text field, as it behaves like one.
-QAccessibleInterface* typingInputAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("keystrel::typing::ui::TypingInput") && object->isWidgetType()) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 TypingInput::TypingInput(QWidget* parent) : QWidget(parent) {
-  static const bool factoryInstalled = [] {
-    QAccessible::installFactory(typingInputAccessible);
-    return true;
-  }();
-  Q_UNUSED(factoryInstalled);
-
+  installAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
   setAttribute(Qt::WA_KeyCompression, false);

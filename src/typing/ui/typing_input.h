@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "shell/ui/controls/accessible_control.h"
+
 namespace keystrel::typing {
 class TypingInputDriver;
 }
@@ -10,7 +12,7 @@ namespace keystrel::typing::ui {
 
 // The invisible input laid over the passage. It takes the focus and hands every key-down,
 // text insertion and key-up to the session's driver; it never holds any text itself.
-class TypingInput : public QWidget {
+class TypingInput : public QWidget, public shell::ui::AccessibleControl {
   Q_OBJECT
 
  public:
@@ -20,6 +22,8 @@ class TypingInput : public QWidget {
   void setCaretRect(const QRect& rect) { m_caretRect = rect; }
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  // Screen readers meet it as an editable text field, as it behaves like one.
+  QAccessible::Role accessibleRole() const override { return QAccessible::EditableText; }
 
  Q_SIGNALS:
   void focusChanged(bool focused);

@@ -1,5 +1,6 @@
 #include "typing/ui/typing_area.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/ui/motion.h"
+#include "shell/ui/palette.h"
 #include "typing/typing_input_driver.h"
 #include "typing/typing_state.h"
 #include "typing/ui/focus_prompt.h"
@@ -22,7 +24,7 @@ class TypingAreaFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     motion.setReducedMotion(true);  // every transition completes at once
-    area = new TypingArea(motion, typingAreaStyle(shell::ResolvedTheme::Light));
+    area = new TypingArea(motion, typingAreaStyle(palette));
     button = new QPushButton(QStringLiteral("Elsewhere"));
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(button);
@@ -48,6 +50,7 @@ class TypingAreaFixture : public ::testing::Test {
   }
 
   shell::ui::Motion motion;
+  shell::ui::Palette palette;
   TypingState state;
   TypingInputDriver driver{[this](const TypingAction& a) { apply(a); },
                            [this] { return state.status == TypingStatus::Finished; }};
@@ -58,7 +61,10 @@ class TypingAreaFixture : public ::testing::Test {
 
 TEST_F(TypingAreaFixture, TypedKeysAreJudgedMarkedAndErased) {
   EXPECT_TRUE(area->input()->hasFocus());
-  EXPECT_EQ(area->input()->accessibleName(), QStringLiteral("Typing test input"));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(area->input());
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Typing test input"));
+  EXPECT_EQ(accessible->role(), QAccessible::EditableText);
 
   QTest::keyClicks(area->input(), QStringLiteral("Rez"));
   EXPECT_EQ(state.progress.statusString.left(4), QStringLiteral("ccx."));

@@ -61,11 +61,9 @@ QAccessibleInterface* controlFactory(const QString&, QObject* object) {
 }  // namespace
 
 void AccessibleControl::installAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(controlFactory);
-    return true;
-  }();
-  (void)installed;
+  // Qt forgets its factories when the application ends and ignores a second install of the
+  // same one, so installing on every construction holds across application lifetimes.
+  QAccessible::installFactory(controlFactory);
 }
 
 void AccessibleControl::notifyStateChange(QWidget* control, const QAccessible::State& changed) {

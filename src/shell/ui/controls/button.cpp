@@ -71,7 +71,7 @@ bool Button::hasKeyboardFocus() const {
 }
 
 const ButtonColours& Button::colours() const {
-  return m_palette.isDark() ? m_look.dark : m_look.light;
+  return m_look.in(m_palette.theme());
 }
 
 void Button::refresh() {
@@ -123,7 +123,7 @@ void Button::keyPressEvent(QKeyEvent* event) {
 void Button::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (!isEnabled()) painter.setOpacity(0.5);
+  if (!isEnabled()) painter.setOpacity(kDisabledOpacity);
 
   const ButtonColours& colours = this->colours();
   const bool hovered = isEnabled() && isPointerOver(*this);

@@ -16,10 +16,7 @@ struct ButtonColours {
 };
 
 // What kind of button it is: primary, outline, ghost or destructive.
-struct ButtonLook {
-  ButtonColours light;
-  ButtonColours dark;
-};
+using ButtonLook = ThemedColours<ButtonColours>;
 
 // How big it is.
 struct ButtonMetrics {

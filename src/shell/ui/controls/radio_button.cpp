@@ -75,27 +75,26 @@ void RadioButton::keyPressEvent(QKeyEvent* event) {
 void RadioButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (!isEnabled()) painter.setOpacity(0.5);
+  if (!isEnabled()) painter.setOpacity(kDisabledOpacity);
 
+  const RadioButtonColours& colours = m_style.colours.in(m_palette.theme());
   const QRectF circle = QRectF(circleRect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  if (m_palette.isDark()) {
-    QColor fill = m_palette.color(ColourRole::Input);
-    fill.setAlphaF(fill.alphaF() * 0.3f);
+  if (!colours.fill.isNone()) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
+    painter.setBrush(resolve(m_palette, colours.fill));
     painter.drawEllipse(circle);
   }
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(m_palette.color(isChecked() ? ColourRole::Primary : ColourRole::Input), 1.0));
+  painter.setPen(QPen(resolve(m_palette, isChecked() ? colours.checkedEdge : colours.edge), 1.0));
   painter.drawEllipse(circle);
   if (isChecked()) {
     const double inset = (m_style.circle - m_style.dot) / 2.0;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_palette.color(ColourRole::Primary));
+    painter.setBrush(resolve(m_palette, colours.dot));
     painter.drawEllipse(QRectF(circleRect()).adjusted(inset, inset, -inset, -inset));
   }
   if (!text().isEmpty()) {
-    painter.setPen(m_palette.color(ColourRole::Foreground));
+    painter.setPen(resolve(m_palette, colours.label));
     painter.drawText(QRect(m_style.circle + m_style.gap, 0, width(), height()),
                      Qt::AlignVCenter | Qt::AlignLeft, text());
   }

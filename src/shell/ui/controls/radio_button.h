@@ -4,14 +4,32 @@
 #include <QPointer>
 
 #include "shell/ui/controls/accessible_control.h"
+#include "shell/ui/controls/role_colour.h"
 
 namespace keystrel::shell::ui {
 
 class FocusRing;
 class Palette;
 
-// Sizes of one option of a radio group, in pixels.
+struct RadioButtonColours {
+  RoleColour fill;  // inside the circle
+  RoleColour edge;
+  RoleColour checkedEdge;
+  RoleColour dot;
+  RoleColour label;
+};
+
+inline constexpr ThemedColours<RadioButtonColours> kRadioButtonColours{
+    {RoleColour::none(), RoleColour::of(ColourRole::Input), RoleColour::of(ColourRole::Primary),
+     RoleColour::of(ColourRole::Primary), RoleColour::of(ColourRole::Foreground)},
+    {RoleColour::of(ColourRole::Input, 0.3), RoleColour::of(ColourRole::Input),
+     RoleColour::of(ColourRole::Primary), RoleColour::of(ColourRole::Primary),
+     RoleColour::of(ColourRole::Foreground)},
+};
+
+// Sizes of one option of a radio group, in pixels, and its colours.
 struct RadioButtonStyle {
+  ThemedColours<RadioButtonColours> colours = kRadioButtonColours;
   int circle = 16;
   int dot = 8;
   int gap = 8;  // between the circle and the label

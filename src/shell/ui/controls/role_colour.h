@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include "shell/palette_roles.h"
+#include "shell/resolved_theme.h"
 
 namespace keystrel::shell::ui {
 
@@ -26,6 +27,21 @@ struct RoleColour {
 
   bool isNone() const { return !role && !white; }
 };
+
+// A control's colours in each theme; it takes the set for the theme in use, so paint code
+// never asks which theme that is.
+template <typename Colours>
+struct ThemedColours {
+  Colours light;
+  Colours dark;
+
+  constexpr const Colours& in(ResolvedTheme theme) const {
+    return theme == ResolvedTheme::Dark ? dark : light;
+  }
+};
+
+// A disabled control is drawn at this opacity.
+inline constexpr double kDisabledOpacity = 0.5;
 
 // Transparent for none.
 QColor resolve(const Palette& palette, const RoleColour& colour);

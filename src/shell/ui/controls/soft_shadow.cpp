@@ -8,16 +8,6 @@
 namespace keystrel::shell::ui {
 namespace {
 
-// One layer: the shape shrunk by `spread`, lowered by `drop`, blurred, in black.
-struct ShadowLayer {
-  double drop;
-  double blur;  // as a blur radius; the Gaussian's deviation is half of it
-  double spread;
-  double opacity;
-};
-
-constexpr ShadowLayer kLayers[] = {{10.0, 15.0, -3.0, 0.1}, {4.0, 6.0, -4.0, 0.1}};
-
 QImage layerImage(const QSize& size, double radius, qreal ratio, const ShadowLayer& layer) {
   const QSize full(size.width() + 2 * kSoftShadowMargin, size.height() + 2 * kSoftShadowMargin);
   QImage image(full * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -42,13 +32,14 @@ QImage layerImage(const QSize& size, double radius, qreal ratio, const ShadowLay
 
 }  // namespace
 
-QImage softShadow(const QSize& size, double radius, qreal devicePixelRatio) {
+QImage softShadow(const QSize& size, double radius, qreal devicePixelRatio,
+                  const SoftShadowStyle& style) {
   const QSize full(size.width() + 2 * kSoftShadowMargin, size.height() + 2 * kSoftShadowMargin);
   QImage result(full * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
   result.fill(Qt::transparent);
   {
     QPainter painter(&result);
-    for (const ShadowLayer& layer : kLayers)
+    for (const ShadowLayer& layer : style.layers)
       painter.drawImage(0, 0, layerImage(size, radius, devicePixelRatio, layer));
   }
   result.setDevicePixelRatio(devicePixelRatio);

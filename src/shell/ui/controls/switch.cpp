@@ -68,37 +68,30 @@ void Switch::addAccessibleStates(QAccessible::State& state) const {
 void Switch::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (!isEnabled()) painter.setOpacity(0.5);
+  if (!isEnabled()) painter.setOpacity(kDisabledOpacity);
 
-  const bool dark = m_palette.isDark();
+  const SwitchColours& colours = m_style.colours.in(m_palette.theme());
   const double on = m_slide->value();
   const QRectF track = trackRect();
-  QColor trackOff = m_palette.color(ColourRole::Input);
-  if (dark) trackOff.setAlphaF(trackOff.alphaF() * 0.8f);
-  const QColor trackOn = m_palette.color(ColourRole::Primary);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(trackOff);
+  painter.setBrush(resolve(m_palette, colours.trackOff));
   painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
   if (on > 0) {
-    QColor fill = trackOn;
-    fill.setAlphaF(static_cast<float>(on));
+    QColor fill = resolve(m_palette, colours.trackOn);
+    fill.setAlphaF(static_cast<float>(fill.alphaF() * on));
     painter.setBrush(fill);
     painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
   }
 
-  // The thumb is the page colour; in the dark theme it is light when off and dark when on.
-  const QColor thumbOff = m_palette.color(dark ? ColourRole::Foreground : ColourRole::Background);
-  const QColor thumbOn =
-      m_palette.color(dark ? ColourRole::PrimaryForeground : ColourRole::Background);
   const double inset = (m_style.trackHeight - m_style.thumb) / 2.0;
   const double travel = m_style.trackWidth - m_style.thumb - 2 * inset;
   const QRectF thumb(track.left() + inset + travel * on, track.top() + inset, m_style.thumb,
                      m_style.thumb);
-  painter.setBrush(on >= 0.5 ? thumbOn : thumbOff);
+  painter.setBrush(resolve(m_palette, on >= 0.5 ? colours.thumbOn : colours.thumbOff));
   painter.drawEllipse(thumb);
 
   if (!text().isEmpty()) {
-    painter.setPen(m_palette.color(ColourRole::Foreground));
+    painter.setPen(resolve(m_palette, colours.label));
     painter.drawText(QRect(m_style.trackWidth + m_style.gap, 0, width(), height()),
                      Qt::AlignVCenter | Qt::AlignLeft, text());
   }

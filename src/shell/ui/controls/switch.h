@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "shell/ui/controls/accessible_control.h"
+#include "shell/ui/controls/role_colour.h"
 
 namespace keystrel::shell::ui {
 
@@ -12,8 +13,27 @@ class Motion;
 class Palette;
 class Tween;
 
-// Sizes of the on/off switch, in pixels.
+struct SwitchColours {
+  RoleColour trackOff;
+  RoleColour trackOn;  // faded in over trackOff as the switch slides on
+  RoleColour thumbOff;
+  RoleColour thumbOn;
+  RoleColour label;
+};
+
+// The thumb is the page colour; in the dark theme it is light when off and dark when on.
+inline constexpr ThemedColours<SwitchColours> kSwitchColours{
+    {RoleColour::of(ColourRole::Input), RoleColour::of(ColourRole::Primary),
+     RoleColour::of(ColourRole::Background), RoleColour::of(ColourRole::Background),
+     RoleColour::of(ColourRole::Foreground)},
+    {RoleColour::of(ColourRole::Input, 0.8), RoleColour::of(ColourRole::Primary),
+     RoleColour::of(ColourRole::Foreground), RoleColour::of(ColourRole::PrimaryForeground),
+     RoleColour::of(ColourRole::Foreground)},
+};
+
+// Sizes of the on/off switch, in pixels, and its colours.
 struct SwitchStyle {
+  ThemedColours<SwitchColours> colours = kSwitchColours;
   int trackWidth = 32;
   int trackHeight = 18;
   int thumb = 16;

@@ -10,6 +10,7 @@
 #include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/controls/pointer_hover.h"
 #include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/role_colour.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
 
@@ -88,7 +89,7 @@ void TextLink::keyReleaseEvent(QKeyEvent* event) {
 
 void TextLink::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (!isEnabled()) painter.setOpacity(0.5);
+  if (!isEnabled()) painter.setOpacity(kDisabledOpacity);
   const QColor colour =
       m_style.colour ? m_palette.color(*m_style.colour) : palette().color(QPalette::WindowText);
   const QFontMetrics metrics(font());

@@ -1,0 +1,96 @@
+#include "shell/ui/motion.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "shell/cubic_bezier.h"
+#include "shell/ui/tween.h"
+#include "support/manual_frame_clock.h"
+
+namespace keystrel::shell::ui {
+namespace {
+
+class MotionFixture : public ::testing::Test {
+ protected:
+  testing::ManualFrameClock clock;
+  Motion motion{clock};
+};
+
+struct TweenCase {
+  const char* name;
+  double durationMs;
+  CubicBezier easing;
+  double from;
+  double to;
+};
+
+TEST_F(MotionFixture, ATweenReachesItsTargetExactlyAtItsDuration) {
+  const TweenCase cases[] = {
+      {"ease out, rising", 150, kEaseOut, 0, 1},
+      {"ease in and out, falling", 250, kEaseInOut, 40, -8},
+      {"ease, an odd length", 201, kEase, 1, 0},
+  };
+  for (const TweenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tween tween(motion, c.durationMs, c.easing);
+    tween.jumpTo(c.from);
+    tween.animateTo(c.to);
+    ASSERT_TRUE(clock.frameRequested());
+
+    clock.tick(static_cast<qint64>(c.durationMs) - 1);
+    EXPECT_TRUE(tween.isRunning());
+    EXPECT_NE(tween.value(), c.to);
+
+    clock.tick(1);
+    EXPECT_FALSE(tween.isRunning());
+    EXPECT_EQ(tween.value(), c.to);
+    EXPECT_FALSE(clock.frameRequested());  // nothing runs, so no more frames
+  }
+}
+
+// A frame runs every tween's handlers; one of them may delete or start another tween.
+TEST_F(MotionFixture, AHandlerMayDeleteOrStartTweensDuringAFrame) {
+  auto first = std::make_unique<Tween>(motion, 100, kEaseOut);
+  auto second = std::make_unique<Tween>(motion, 100, kEaseOut);
+  auto third = std::make_unique<Tween>(motion, 100, kEaseOut);
+  std::unique_ptr<Tween> started;
+  // The second deletes the one advanced before it and the one due after it, and starts another.
+  QObject::connect(second.get(), &Tween::valueChanged, [&] {
+    if (started) return;
+    first.reset();
+    third.reset();
+    started = std::make_unique<Tween>(motion, 100, kEaseOut);
+    started->animateTo(1);
+  });
+  for (Tween* tween : {first.get(), second.get(), third.get()})
+    tween->animateTo(1);
+
+  clock.tick(10);
+  EXPECT_EQ(first, nullptr);
+  EXPECT_EQ(third, nullptr);
+  ASSERT_NE(started, nullptr);
+  EXPECT_EQ(started->value(), 0.0);  // started during the frame: moves from the next one
+
+  clock.tick(90);
+  EXPECT_EQ(second->value(), 1.0);
+  EXPECT_GT(started->value(), 0.0);
+  clock.tick(10);
+  EXPECT_EQ(started->value(), 1.0);
+  EXPECT_FALSE(clock.frameRequested());
+}
+
+TEST_F(MotionFixture, ReducedMotionBringsRunningTweensToRestAtOnce) {
+  Tween tween(motion, 200, kEase);
+  tween.animateTo(5);
+  clock.tick(50);
+  motion.setReducedMotion(true);
+  EXPECT_EQ(tween.value(), 5.0);
+  EXPECT_FALSE(clock.frameRequested());
+
+  tween.animateTo(2);
+  EXPECT_EQ(tween.value(), 2.0);
+}
+
+}  // namespace
+}  // namespace keystrel::shell::ui
