@@ -31,7 +31,6 @@ class Palette : public QObject {
   explicit Palette(ResolvedTheme theme = ResolvedTheme::Light, QObject* parent = nullptr);
 
   ResolvedTheme theme() const { return m_theme; }
-  bool isDark() const { return m_theme == ResolvedTheme::Dark; }
   QColor color(ColourRole role) const { return m_roles[role]; }
   QColor color(keyboard::Finger finger) const { return m_fingers[finger]; }
   QColor color(MarkRole mark) const { return m_marks[mark]; }

@@ -55,7 +55,7 @@ TEST_F(ThemeMenuTest, ChoosingSetsTheThemeAndMarksIt) {
   key(Qt::Key_Space);
   EXPECT_FALSE(menu().isOpen());
   EXPECT_EQ(storedTheme(), QStringLiteral("dark"));
-  EXPECT_TRUE(services.palette.isDark());
+  EXPECT_EQ(services.palette.theme(), ResolvedTheme::Dark);
   EXPECT_EQ(menu().button()->iconName(), QStringLiteral("moon"));
 
   QTest::mouseClick(menu().button(), Qt::LeftButton);
@@ -122,12 +122,12 @@ TEST_F(ThemeMenuTest, EveryChangeSignalsOnce) {
 
 TEST_F(ThemeMenuTest, FollowingTheSystemSwitchesAtOnce) {
   services.appearance.change(true);
-  EXPECT_TRUE(services.palette.isDark());
+  EXPECT_EQ(services.palette.theme(), ResolvedTheme::Dark);
   EXPECT_EQ(menu().button()->iconName(), QStringLiteral("moon"));
   services.theme.setTheme(ThemeChoice::Light);
   services.appearance.change(false);
   services.appearance.change(true);
-  EXPECT_FALSE(services.palette.isDark());  // a forced choice ignores the system
+  EXPECT_EQ(services.palette.theme(), ResolvedTheme::Light);  // a forced choice ignores the system
 }
 
 // The theme is read from the preference storage when the controller is made, before any
@@ -142,7 +142,7 @@ TEST(ThemeController, TheStoredThemeIsAppliedFromTheStart) {
   Palette palette;
   testing::FakeAppearance appearance;
   ThemeController theme(storage, appearance, palette, motion);
-  EXPECT_TRUE(palette.isDark());
+  EXPECT_EQ(palette.theme(), ResolvedTheme::Dark);
   EXPECT_EQ(theme.currentTheme(), ThemeChoice::Dark);
   EXPECT_TRUE(motion.reducedMotion());  // passed on from the system
 }
