@@ -49,7 +49,8 @@ QString longDurationLabel(int seconds) {
   const int rest = seconds % 60;
   QStringList parts;
   if (minutes > 0)
-    parts.append(minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes));
+    parts.append(minutes == 1 ? QStringLiteral("1 minute")
+                              : QStringLiteral("%1 minutes").arg(minutes));
   if (rest > 0 || minutes == 0)
     parts.append(rest == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(rest));
   return parts.join(QLatin1Char(' '));

@@ -59,7 +59,8 @@ Json TestSettings::toJson() const {
   return json;
 }
 
-TestSettings updateSettings(const TestSettings& current, const Json& changes, const QDateTime& now) {
+TestSettings updateSettings(const TestSettings& current, const Json& changes,
+                            const QDateTime& now) {
   Json laid = current.toJson();
   if (records::isPlainObject(changes)) {
     for (auto it = changes.begin(); it != changes.end(); ++it)

@@ -14,8 +14,7 @@ constexpr std::array<DifficultyTexts, kTextDifficulties.size()> kTexts{{
     {"mixed", "Mixed", "Everyday text at every level, as the test has always used."},
     {"easy", "Easy", "Common words and short sentences with light punctuation."},
     {"medium", "Medium", "Longer sentences with commas, colons, semicolons and quotes."},
-    {"hard", "Hard",
-     "Capitals, numbers, units and symbols that pull your hands off the home row."},
+    {"hard", "Hard", "Capitals, numbers, units and symbols that pull your hands off the home row."},
 }};
 
 const DifficultyTexts& textsOf(TextDifficulty difficulty) {

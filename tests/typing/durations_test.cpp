@@ -13,15 +13,24 @@ struct ParseCase {
 
 TEST(Durations, ParsingAnAmount) {
   const ParseCase cases[] = {
-      {"0.25", LengthUnit::Minutes, 15},   {"0.2", LengthUnit::Minutes, 0},
-      {"1.5", LengthUnit::Minutes, 90},    {"60.004", LengthUnit::Minutes, 3600},
-      {"60.01", LengthUnit::Minutes, 0},   {" 5 ", LengthUnit::Minutes, 300},
-      {"90", LengthUnit::Seconds, 90},     {"14.5", LengthUnit::Seconds, 15},
-      {"14.4", LengthUnit::Seconds, 0},    {"3600", LengthUnit::Seconds, 3600},
-      {"1e2", LengthUnit::Seconds, 0},     {"+30", LengthUnit::Seconds, 0},
-      {"-30", LengthUnit::Seconds, 0},     {"1,5", LengthUnit::Minutes, 0},
-      {"", LengthUnit::Minutes, 0},        {".5", LengthUnit::Minutes, 0},
-      {"5.", LengthUnit::Minutes, 0},      {"inf", LengthUnit::Minutes, 0},
+      {"0.25", LengthUnit::Minutes, 15},
+      {"0.2", LengthUnit::Minutes, 0},
+      {"1.5", LengthUnit::Minutes, 90},
+      {"60.004", LengthUnit::Minutes, 3600},
+      {"60.01", LengthUnit::Minutes, 0},
+      {" 5 ", LengthUnit::Minutes, 300},
+      {"90", LengthUnit::Seconds, 90},
+      {"14.5", LengthUnit::Seconds, 15},
+      {"14.4", LengthUnit::Seconds, 0},
+      {"3600", LengthUnit::Seconds, 3600},
+      {"1e2", LengthUnit::Seconds, 0},
+      {"+30", LengthUnit::Seconds, 0},
+      {"-30", LengthUnit::Seconds, 0},
+      {"1,5", LengthUnit::Minutes, 0},
+      {"", LengthUnit::Minutes, 0},
+      {".5", LengthUnit::Minutes, 0},
+      {"5.", LengthUnit::Minutes, 0},
+      {"inf", LengthUnit::Minutes, 0},
       {"99999999999999999999999", LengthUnit::Seconds, 0},
   };
   for (const ParseCase& c : cases) {

@@ -40,7 +40,8 @@ TEST(TestSettings, ReadFieldByField) {
 }
 
 TEST(TestSettings, WrittenInFieldOrderWithoutUnknownFields) {
-  const TestSettings read = TestSettings::normalise(Json::parse(R"({"extra": true, "sound": false})"));
+  const TestSettings read =
+      TestSettings::normalise(Json::parse(R"({"extra": true, "sound": false})"));
   EXPECT_EQ(records::jsonText(read.toJson()),
             R"({"duration":60,"customDuration":300,"textDifficulty":"mixed","showKeyboard":true,)"
             R"("showHandGuide":true,"colorKeys":true,"sound":false})");
