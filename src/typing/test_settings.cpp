@@ -59,6 +59,16 @@ Json TestSettings::toJson() const {
   return json;
 }
 
+QString lengthButtonName(const TestSettings& settings) {
+  QString difficulty;
+  if (settings.textDifficulty != TextDifficulty::Mixed) {
+    difficulty =
+        QStringLiteral(", %1 text").arg(textDifficultyLabel(settings.textDifficulty).toLower());
+  }
+  return QStringLiteral("Test length, %1%2. Change length and settings")
+      .arg(longDurationLabel(settings.duration), difficulty);
+}
+
 TestSettings updateSettings(const TestSettings& current, const Json& changes,
                             const QDateTime& now) {
   Json laid = current.toJson();

@@ -30,6 +30,10 @@ struct TestSettings {
   records::Json toJson() const;
 };
 
+// What screen readers hear for the length button: "Test length, 1 minute, hard text. Change
+// length and settings".
+QString lengthButtonName(const TestSettings& settings);
+
 // Lays the changes over the settings, reads the result again by the same rules (a change
 // that breaks a rule gives that field's default) and stamps the time of the change.
 TestSettings updateSettings(const TestSettings& current, const records::Json& changes,
