@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QList>
 #include <QStringList>
 
@@ -7,13 +9,27 @@
 
 namespace keystrel::typing {
 
-// The sentences one category can offer a stream, in the order they were gathered.
+// The bank sentences one category has left to compose with, in the order they are taken.
 struct CategorySentences {
   PassageCategory category = PassageCategory::General;
   QStringList sentences;
 };
 
+// The unique sentences one category can recombine, as numbers of the stream's memory, in the
+// order they were gathered.
+struct CategoryPool {
+  PassageCategory category = PassageCategory::General;
+  QList<int> sentences;
+};
+
 // The entry for a category, appended at the end when there is none yet.
-CategorySentences& entryFor(QList<CategorySentences>& lists, PassageCategory category);
+template <typename Entry>
+Entry& entryFor(QList<Entry>& entries, PassageCategory category) {
+  const auto found = std::find_if(entries.begin(), entries.end(),
+                                  [&](const Entry& e) { return e.category == category; });
+  if (found != entries.end()) return *found;
+  entries.append({category, {}});
+  return entries.last();
+}
 
 }  // namespace keystrel::typing

@@ -10,19 +10,20 @@
 namespace keystrel::typing {
 namespace {
 
-void addUnique(QList<CategorySentences>& pools, PassageCategory category, const QString& sentence) {
-  QStringList& sentences = entryFor(pools, category).sentences;
+void addUnique(QList<CategoryPool>& pools, PassageCategory category, int sentence) {
+  QList<int>& sentences = entryFor(pools, category).sentences;
   if (!sentences.contains(sentence)) sentences.append(sentence);
 }
 
 }  // namespace
 
 PassageStream::PassageStream(QList<Passage> paragraphs, QList<CategorySentences> bank,
-                             QList<CategorySentences> pools, FractionSource random)
+                             QList<CategoryPool> pools, StreamMemory memory, FractionSource random)
     : m_paragraphs(std::move(paragraphs))
     , m_bank(std::move(bank))
     , m_pools(std::move(pools))
-    , m_random(std::move(random)) {}
+    , m_random(std::move(random))
+    , m_memory(std::move(memory)) {}
 
 ServedText PassageStream::next() {
   if (auto paragraph = nextParagraph()) return *paragraph;
@@ -69,20 +70,21 @@ PassageStream createPassageStream(const QList<Passage>& catalogue, const QList<B
       entryFor(admittedBank, entry.category).sentences.append(sentence);
   }
 
-  QList<CategorySentences> pools;
+  StreamMemory memory;
+  QList<CategoryPool> pools;
   for (const Passage& passage : admitted) {
     for (const QString& sentence : splitSentences(passage.text))
-      addUnique(pools, passage.category, sentence);
+      addUnique(pools, passage.category, memory.numberOf(sentence));
   }
   for (const CategorySentences& entry : admittedBank) {
     for (const QString& sentence : entry.sentences)
-      addUnique(pools, entry.category, sentence);
+      addUnique(pools, entry.category, memory.numberOf(sentence));
   }
 
   for (CategorySentences& entry : admittedBank)
     entry.sentences = shuffleList(entry.sentences, random);
   return PassageStream(std::move(paragraphs), std::move(admittedBank), std::move(pools),
-                       std::move(random));
+                       std::move(memory), std::move(random));
 }
 
 }  // namespace keystrel::typing

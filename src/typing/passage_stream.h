@@ -23,9 +23,9 @@ inline constexpr QStringView kFallbackText{
 class PassageStream {
  public:
   // Paragraphs in serving order; bank sentences shuffled per category; pools of every
-  // category's unique sentences in the order they were gathered.
-  PassageStream(QList<Passage> paragraphs, QList<CategorySentences> bank,
-                QList<CategorySentences> pools, FractionSource random);
+  // category's unique sentences, numbered by the memory, in the order they were gathered.
+  PassageStream(QList<Passage> paragraphs, QList<CategorySentences> bank, QList<CategoryPool> pools,
+                StreamMemory memory, FractionSource random);
 
   ServedText next();
   int served() const { return m_memory.textsServed(); }
@@ -38,7 +38,7 @@ class PassageStream {
   QList<Passage> m_paragraphs;
   qsizetype m_nextParagraph = 0;
   QList<CategorySentences> m_bank;
-  QList<CategorySentences> m_pools;
+  QList<CategoryPool> m_pools;
   FractionSource m_random;
   StreamMemory m_memory;
 };
