@@ -71,6 +71,8 @@ PassageStream createPassageStream(const QList<Passage>& catalogue, const QList<B
   }
 
   StreamMemory memory;
+  // Passages have up to four sentences; room for them all up front saves rehashing.
+  memory.reserveSentences(4 * admitted.size() + bank.size());
   QList<CategoryPool> pools;
   for (const Passage& passage : admitted) {
     for (const QString& sentence : splitSentences(passage.text))

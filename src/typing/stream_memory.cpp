@@ -14,6 +14,12 @@ int StreamMemory::numberOf(const QString& sentence) {
   return number;
 }
 
+void StreamMemory::reserveSentences(qsizetype count) {
+  m_sentences.reserve(count);
+  m_numbers.reserve(count);
+  m_serials.reserve(count);
+}
+
 QString StreamMemory::remember(const QString& text, PassageCategory category) {
   const QString collapsed = collapseSpaces(text);
   m_texts.insert(collapsed);

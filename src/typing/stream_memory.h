@@ -19,6 +19,7 @@ class StreamMemory {
  public:
   // The sentence's number, given on first sight.
   int numberOf(const QString& sentence);
+  void reserveSentences(qsizetype count);
   const QString& sentence(int number) const { return m_sentences.at(number); }
   int sentenceCount() const { return static_cast<int>(m_sentences.size()); }
 

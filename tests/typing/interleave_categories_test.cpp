@@ -39,7 +39,8 @@ TEST(InterleaveCategories, TakesTurnsSpendingTheLargestCategoriesFirst) {
       {{}, {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(idsOf(interleaveCategories(passagesOf(c.categories))), c.order) << c.order.join(u',').toStdString();
+    EXPECT_EQ(idsOf(interleaveCategories(passagesOf(c.categories))), c.order)
+        << c.order.join(u',').toStdString();
 }
 
 }  // namespace

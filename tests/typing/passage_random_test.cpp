@@ -1,5 +1,7 @@
 #include "typing/passage_random.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "typing/shuffle_list.h"
@@ -50,6 +52,10 @@ TEST(ShuffleList, SwapsFromTheBackWithTheDrawnIndex) {
       {0.999999, {"a", "b", "c", "d"}},
       // 0.5: j = 2, then 1, then 1.
       {0.5, {"a", "d", "b", "c"}},
+      // A source that breaks its promise still gives a valid order.
+      {1.0, {"a", "b", "c", "d"}},
+      {-0.5, {"b", "c", "d", "a"}},
+      {std::nan(""), {"b", "c", "d", "a"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(shuffleList(list, [&] { return c.draw; }), c.shuffled) << c.draw;

@@ -236,7 +236,8 @@ TEST(TestStream, KeepsToWhatTheLayoutCanType) {
   }
 
   // A layout with no keys at all, over the built-in catalogue.
-  const keyboard::KeyboardLayout nothing{.id = QStringLiteral("none")};
+  keyboard::KeyboardLayout nothing;
+  nothing.id = QStringLiteral("none");
   PassageStream stream = createTestStream(Mixed, 3, nothing);
   for (const ServedText& text : take(stream, 3))
     EXPECT_EQ(text.text, kFallbackText.toString());
