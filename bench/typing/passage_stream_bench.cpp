@@ -85,7 +85,7 @@ void BM_First500Texts(benchmark::State& state) {
     for (int i = 0; i < 500; ++i)
       benchmark::DoNotOptimize(stream.next());
   }
-  state.SetLabel(typing::difficultyId(difficulty).toStdString());
+  state.SetLabel(typing::textDifficultyId(difficulty).toStdString());
 }
 BENCHMARK(BM_First500Texts)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 

@@ -30,7 +30,9 @@
 #include "shell/ui/recovery_notice_dialog.h"
 #include "shell/ui/screen_registry.h"
 #include "shell/ui/theme_controller.h"
+#include "shell/ui/top_bar.h"
 #include "shell/ui/window_palette.h"
+#include "typing/ui/test_settings_dialog.h"
 
 namespace keystrel::host {
 namespace {
@@ -51,17 +53,22 @@ void startAgain(Program& program) {
 
 void loadAndBuildFrame(Program& program) {
   Program* running = &program;
-  records::loadRecords({*program.databaseOpener, program.preferenceStorage.get(), *program.store,
-                        *program.wallClock},
-                       [running](records::RecoveryOutcome outcome) {
-                         running->recovery = outcome;
-                         running->storedValues->forgetStoredValues();
-                         running->frame =
-                             new shell::ui::Frame(*running->context, *running->screens);
-                         running->window->setContent(running->frame);
-                         shell::ui::showRecoveryNotice(running->window.get(), outcome,
-                                                       *running->palette, *running->motion);
-                       });
+  records::loadRecords(
+      {*program.databaseOpener, program.preferenceStorage.get(), *program.store,
+       *program.wallClock},
+      [running](records::RecoveryOutcome outcome) {
+        running->recovery = outcome;
+        running->storedValues->forgetStoredValues();
+        running->frame = new shell::ui::Frame(*running->context, *running->screens);
+        running->window->setContent(running->frame);
+        QObject::connect(running->frame->topBar(), &shell::ui::TopBar::practiceSettingsRequested,
+                         running->frame, [running] {
+                           typing::ui::TestSettingsDialog::openOver(running->window.get(),
+                                                                    *running->context);
+                         });
+        shell::ui::showRecoveryNotice(running->window.get(), outcome, *running->palette,
+                                      *running->motion);
+      });
 }
 
 }  // namespace

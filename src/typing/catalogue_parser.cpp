@@ -60,7 +60,7 @@ TableParse<Passage> parsePassages(const QString& table) {
     if (id.isEmpty() || ids.contains(id))
       return {std::nullopt,
               lineError(line, QStringLiteral("missing or repeated id \"%1\"").arg(id))};
-    const auto difficulty = difficultyFromId(line.fields.at(1));
+    const auto difficulty = textDifficultyFromId(line.fields.at(1));
     if (!difficulty || difficulty == TextDifficulty::Mixed)
       return {std::nullopt,
               lineError(line, QStringLiteral("unknown difficulty \"%1\"").arg(line.fields.at(1)))};

@@ -10,6 +10,10 @@
 namespace keystrel::typing {
 namespace {
 
+bool admits(TextDifficulty chosen, TextDifficulty ofText) {
+  return chosen == TextDifficulty::Mixed || chosen == ofText;
+}
+
 void addUnique(QList<CategoryPool>& pools, PassageCategory category, int sentence) {
   QList<int>& sentences = entryFor(pools, category).sentences;
   if (!sentences.contains(sentence)) sentences.append(sentence);

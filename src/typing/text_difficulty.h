@@ -7,18 +7,19 @@
 
 namespace keystrel::typing {
 
-// In the order the settings offer them. A passage is never Mixed; Mixed as a test's setting
-// admits the other three.
+// How hard the test's text is; `Mixed` admits passages of every level.
 enum class TextDifficulty { Mixed, Easy, Medium, Hard };
 
+// In the order the settings offer them.
 inline constexpr std::array<TextDifficulty, 4> kTextDifficulties{
     TextDifficulty::Mixed, TextDifficulty::Easy, TextDifficulty::Medium, TextDifficulty::Hard};
 
-// The stored word: "mixed", "easy", "medium" or "hard".
-QString difficultyId(TextDifficulty difficulty);
-std::optional<TextDifficulty> difficultyFromId(const QString& id);
+// "mixed", "easy", "medium", "hard": as records store it.
+QString textDifficultyId(TextDifficulty difficulty);
+std::optional<TextDifficulty> textDifficultyFromId(const QString& id);
 
-// Whether a test of the chosen difficulty may use a text of the given one.
-bool admits(TextDifficulty chosen, TextDifficulty ofText);
+// "Mixed", "Easy" …, and the line that says what the learner will type.
+QString textDifficultyLabel(TextDifficulty difficulty);
+QString textDifficultyDescription(TextDifficulty difficulty);
 
 }  // namespace keystrel::typing

@@ -82,7 +82,7 @@ TEST(PassageStream, ServesEveryAdmittedPassageOnceBeforeAnythingElse) {
       EXPECT_EQ(text.text, collapseSpaces(text.text));
       ids.insert(text.id);
     }
-    EXPECT_EQ(ids, c.ids) << difficultyId(c.difficulty).toStdString();
+    EXPECT_EQ(ids, c.ids) << textDifficultyId(c.difficulty).toStdString();
     EXPECT_NE(stream.next().source, TextSource::Paragraph);
   }
 }

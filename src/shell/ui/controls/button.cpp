@@ -120,8 +120,7 @@ void Button::keyPressEvent(QKeyEvent* event) {
   if (!clickOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
-void Button::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+int Button::paintSurface(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing);
   if (!isEnabled()) painter.setOpacity(kDisabledOpacity);
 
@@ -141,7 +140,16 @@ void Button::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(edge, 1.0));
     painter.drawPath(shape);
   }
+  return sink;
+}
 
+QColor Button::textColour() const {
+  return resolve(m_palette, colours().text);
+}
+
+void Button::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int sink = paintSurface(painter);
   const QSize hint = sizeHint();
   int x = (width() - (hint.width() - 2 * m_metrics.paddingX)) / 2;
   if (m_metrics.width > 0) x = (width() - (m_iconName.isEmpty() ? 0 : m_metrics.iconPx)) / 2;
@@ -150,7 +158,7 @@ void Button::paintEvent(QPaintEvent*) {
     x += m_metrics.iconPx + m_metrics.gap;
   }
   if (m_metrics.showsText && !text().isEmpty()) {
-    painter.setPen(resolve(m_palette, colours.text));
+    painter.setPen(textColour());
     painter.drawText(QRect(x, sink, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft,
                      text());
   }

@@ -45,6 +45,11 @@ class Button : public QAbstractButton, public AccessibleControl {
   void addAccessibleStates(QAccessible::State& state) const override;
 
  protected:
+  // The button's surface in its look and state; gives how far pressing sank the contents.
+  int paintSurface(QPainter& painter) const;
+  QColor textColour() const;
+  const Palette& themePalette() const { return m_palette; }
+  const ButtonMetrics& metrics() const { return m_metrics; }
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void checkStateSet() override;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/fonts.h"
@@ -24,7 +25,11 @@ RadioButton::RadioButton(const Palette& palette, const QString& label, QWidget* 
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setText(label);
   setAccessibleName(label);
-  m_ring->setShape(circleRect(), style.circle / 2.0);
+  if (style.segment) {
+    m_ring->setRadius(style.radius);
+  } else {
+    m_ring->setShape(circleRect(), style.circle / 2.0);
+  }
   connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
 }
 
@@ -34,6 +39,9 @@ QRect RadioButton::circleRect() const {
 
 QSize RadioButton::sizeHint() const {
   const QFontMetrics metrics(font());
+  if (m_style.segment) {
+    return {metrics.horizontalAdvance(text()) + 2 * m_style.segmentPaddingX, m_style.segmentHeight};
+  }
   const int textWidth = text().isEmpty() ? 0 : m_style.gap + metrics.horizontalAdvance(text());
   return {m_style.circle + textWidth, std::max(m_style.circle, metrics.height())};
 }
@@ -78,6 +86,10 @@ void RadioButton::paintEvent(QPaintEvent*) {
   if (!isEnabled()) painter.setOpacity(kDisabledOpacity);
 
   const RadioButtonColours& colours = m_style.colours.in(m_palette.theme());
+  if (m_style.segment) {
+    paintSegment(painter, colours);
+    return;
+  }
   const QRectF circle = QRectF(circleRect()).adjusted(0.5, 0.5, -0.5, -0.5);
   if (!colours.fill.isNone()) {
     painter.setPen(Qt::NoPen);
@@ -98,6 +110,22 @@ void RadioButton::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(m_style.circle + m_style.gap, 0, width(), height()),
                      Qt::AlignVCenter | Qt::AlignLeft, text());
   }
+}
+
+void RadioButton::paintSegment(QPainter& painter, const RadioButtonColours& colours) {
+  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QPainterPath shape;
+  shape.addRoundedRect(box, m_style.radius, m_style.radius);
+  const QColor fill = resolve(m_palette, isChecked() ? colours.checkedFill : colours.fill);
+  if (fill.alpha() > 0) painter.fillPath(shape, fill);
+  const QColor edge = resolve(m_palette, isChecked() ? colours.checkedEdge : colours.edge);
+  if (edge.alpha() > 0) {
+    painter.setPen(QPen(edge, 1.0));
+    painter.drawPath(shape);
+  }
+  painter.setFont(interfaceFont(m_style.textPx, QFont::Medium));
+  painter.setPen(resolve(m_palette, isChecked() ? colours.checkedLabel : colours.label));
+  painter.drawText(rect(), Qt::AlignCenter, text());
 }
 
 }  // namespace keystrel::shell::ui

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "shell/ui/controls/accessible_control.h"
+#include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/role_colour.h"
 
 namespace keystrel::shell::ui {
@@ -12,11 +13,13 @@ class FocusRing;
 class Palette;
 
 struct RadioButtonColours {
-  RoleColour fill;  // inside the circle
+  RoleColour fill;  // inside the circle, or the segment
   RoleColour edge;
   RoleColour checkedEdge;
   RoleColour dot;
   RoleColour label;
+  RoleColour checkedFill = RoleColour::none();  // segments only
+  RoleColour checkedLabel = label;
 };
 
 inline constexpr ThemedColours<RadioButtonColours> kRadioButtonColours{
@@ -27,16 +30,35 @@ inline constexpr ThemedColours<RadioButtonColours> kRadioButtonColours{
      RoleColour::of(ColourRole::Foreground)},
 };
 
+// A chosen segment is filled like a primary button, the others like outline buttons.
+inline constexpr ThemedColours<RadioButtonColours> kSegmentColours{
+    {RoleColour::of(ColourRole::Background), RoleColour::of(ColourRole::Border),
+     RoleColour::of(ColourRole::Primary), RoleColour::none(),
+     RoleColour::of(ColourRole::Foreground), RoleColour::of(ColourRole::Primary),
+     RoleColour::of(ColourRole::PrimaryForeground)},
+    {RoleColour::of(ColourRole::Input, 0.3), RoleColour::of(ColourRole::Input),
+     RoleColour::of(ColourRole::Primary), RoleColour::none(),
+     RoleColour::of(ColourRole::Foreground), RoleColour::of(ColourRole::Primary),
+     RoleColour::of(ColourRole::PrimaryForeground)},
+};
+
 // Sizes of one option of a radio group, in pixels, and its colours.
 struct RadioButtonStyle {
   ThemedColours<RadioButtonColours> colours = kRadioButtonColours;
+  bool segment = false;  // a labelled box in a row rather than a circle and its label
   int circle = 16;
   int dot = 8;
   int gap = 8;  // between the circle and the label
   double textPx = 14.0;
+  int segmentHeight = 32;
+  int segmentPaddingX = 12;
+  double radius = kRadiusLarge;
+  int spacing = 12;  // between the options of a group
 };
 
 inline constexpr RadioButtonStyle kRadioButton{};
+inline constexpr RadioButtonStyle kSegment{
+    .colours = kSegmentColours, .segment = true, .spacing = 6};
 
 // One option of a RadioGroup. Pressing it only ever chooses it; the group does the rest,
 // including the arrow keys, which this option leaves to it.
@@ -62,6 +84,7 @@ class RadioButton : public QAbstractButton, public AccessibleControl {
 
  private:
   QRect circleRect() const;
+  void paintSegment(QPainter& painter, const RadioButtonColours& colours);
 
   const Palette& m_palette;
   RadioButtonStyle m_style;

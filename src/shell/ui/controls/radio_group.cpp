@@ -8,8 +8,6 @@
 namespace keystrel::shell::ui {
 namespace {
 
-constexpr int kSpacing = 12;
-
 std::optional<RadioMove> moveForKey(int key) {
   switch (key) {
     case Qt::Key_Right:
@@ -31,15 +29,16 @@ std::optional<RadioMove> moveForKey(int key) {
 
 RadioGroup::RadioGroup(const Palette& palette, const QString& accessibleName,
                        const QVector<RadioOption>& options, Qt::Orientation orientation,
-                       QWidget* parent)
+                       QWidget* parent, const RadioButtonStyle& style)
     : QWidget(parent)
     , m_palette(palette)
+    , m_style(style)
     , m_layout(new QBoxLayout(
           orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this)) {
   installAccessibility();
   setAccessibleName(accessibleName);
   m_layout->setContentsMargins(0, 0, 0, 0);
-  m_layout->setSpacing(kSpacing);
+  m_layout->setSpacing(style.spacing);
   setOptions(options);
 }
 
@@ -52,8 +51,9 @@ void RadioGroup::setOptions(const QVector<RadioOption>& options) {
   m_options = options;
   m_chosen = -1;
   for (const RadioOption& option : options) {
-    auto* button = new RadioButton(m_palette, option.label, this);
+    auto* button = new RadioButton(m_palette, option.label, this, m_style);
     button->setEnabled(option.enabled);
+    if (!option.accessibleName.isEmpty()) button->setAccessibleName(option.accessibleName);
     connect(button, &QAbstractButton::clicked, this, [this, button] { choose(indexOf(button)); });
     m_layout->addWidget(button);
     m_buttons.append(button);
@@ -75,6 +75,14 @@ void RadioGroup::setOptionEnabled(const QString& value, bool enabled) {
     m_buttons[i]->setEnabled(enabled);
   }
   updateTabStop();
+}
+
+void RadioGroup::setOptionAccessibleName(const QString& value, const QString& name) {
+  for (int i = 0; i < m_options.size(); ++i) {
+    if (m_options[i].value != value) continue;
+    m_options[i].accessibleName = name;
+    m_buttons[i]->setAccessibleName(name.isEmpty() ? m_options[i].label : name);
+  }
 }
 
 QString RadioGroup::value() const {

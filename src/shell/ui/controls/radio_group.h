@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "shell/ui/controls/accessible_control.h"
+#include "shell/ui/controls/radio_button.h"
 #include "shell/ui/controls/radio_navigation.h"
 
 class QBoxLayout;
@@ -18,6 +19,7 @@ struct RadioOption {
   QString value;
   QString label;
   bool enabled = true;
+  QString accessibleName = {};  // what screen readers hear, when not the label
 };
 
 // A single choice among labelled options. The arrow keys move and choose at once, wrapping
@@ -29,10 +31,11 @@ class RadioGroup : public QWidget, public AccessibleControl {
  public:
   RadioGroup(const Palette& palette, const QString& accessibleName,
              const QVector<RadioOption>& options = {}, Qt::Orientation orientation = Qt::Vertical,
-             QWidget* parent = nullptr);
+             QWidget* parent = nullptr, const RadioButtonStyle& style = kRadioButton);
 
   void setOptions(const QVector<RadioOption>& options);
   void setOptionEnabled(const QString& value, bool enabled);
+  void setOptionAccessibleName(const QString& value, const QString& name);
   // Empty while nothing is chosen.
   QString value() const;
   void setValue(const QString& value);
@@ -55,6 +58,7 @@ class RadioGroup : public QWidget, public AccessibleControl {
   int indexOf(const QWidget* widget) const;
 
   const Palette& m_palette;
+  RadioButtonStyle m_style;
   QBoxLayout* m_layout;
   QVector<RadioOption> m_options;
   QVector<RadioButton*> m_buttons;

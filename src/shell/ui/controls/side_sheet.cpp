@@ -29,6 +29,7 @@ SideSheet::SideSheet(const Palette& palette, Motion& motion, QWidget* host, cons
     : Overlay(palette, motion, host, new OverlayPanel(palette, kSheetPanel), kSlideMs, kEaseInOut)
     , m_palette(palette)
     , m_title(new QLabel())
+    , m_description(new QLabel())
     , m_sections(new QVBoxLayout())
     , m_footer(new QWidget())
     , m_footerLayout(new QHBoxLayout(m_footer)) {
@@ -41,6 +42,12 @@ SideSheet::SideSheet(const Palette& palette, Motion& motion, QWidget* host, cons
   applyTextStyle(m_title, palette, kHeadingText);
   m_title->setContentsMargins(kPadding, kPadding, kPadding, 0);
   layout->addWidget(m_title);
+  m_description->setWordWrap(true);
+  applyTextStyle(m_description, palette,
+                 TextStyle{14.0, std::nullopt, ColourRole::MutedForeground});
+  m_description->setContentsMargins(kPadding, 6, kPadding, 0);
+  m_description->hide();
+  layout->addWidget(m_description);
 
   auto* body = new QWidget();
   body->setLayout(m_sections);
@@ -75,6 +82,12 @@ void SideSheet::setTitle(const QString& title) {
 
 QString SideSheet::title() const {
   return m_title->text();
+}
+
+void SideSheet::setDescription(const QString& description) {
+  m_description->setText(description);
+  m_description->setVisible(!description.isEmpty());
+  panel()->setAccessibleDescription(description);
 }
 
 void SideSheet::addSection(QWidget* section) {

@@ -22,6 +22,8 @@ class SideSheet : public Overlay {
 
   void setTitle(const QString& title);
   QString title() const;
+  // The line under the title; empty hides it.
+  void setDescription(const QString& description);
   // Adds a section to the body, below the others.
   void addSection(QWidget* section);
   // Adds an action to the footer, right-aligned; connect its `clicked` as needed.
@@ -34,6 +36,7 @@ class SideSheet : public Overlay {
  private:
   const Palette& m_palette;
   QLabel* m_title;
+  QLabel* m_description;
   QVBoxLayout* m_sections;
   QWidget* m_footer;
   QHBoxLayout* m_footerLayout;

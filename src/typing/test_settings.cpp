@@ -1,0 +1,84 @@
+#include "typing/test_settings.h"
+
+#include "core/iso_date.h"
+#include "records/storage_keys.h"
+#include "typing/durations.h"
+
+namespace keystrel::typing {
+
+using records::Json;
+
+namespace {
+
+int lengthOr(const Json& stored, const char* field, int fallback) {
+  if (!stored.contains(field) || !records::isFiniteNumber(stored[field])) return fallback;
+  const double seconds = stored[field].get<double>();
+  return isValidDuration(seconds) ? static_cast<int>(seconds) : fallback;
+}
+
+bool flagOr(const Json& stored, const char* field, bool fallback) {
+  return stored.contains(field) && stored[field].is_boolean() ? stored[field].get<bool>()
+                                                              : fallback;
+}
+
+}  // namespace
+
+QString TestSettings::storageKey() {
+  return records::StorageKeys::settings;
+}
+
+TestSettings TestSettings::normalise(const Json& stored) {
+  const TestSettings defaults;
+  if (!records::isPlainObject(stored)) return defaults;
+  TestSettings settings;
+  settings.duration = lengthOr(stored, "duration", defaults.duration);
+  settings.customDuration = lengthOr(stored, "customDuration", defaults.customDuration);
+  if (stored.contains("textDifficulty") && stored["textDifficulty"].is_string()) {
+    settings.textDifficulty = textDifficultyFromId(records::textOf(stored["textDifficulty"]))
+                                  .value_or(defaults.textDifficulty);
+  }
+  settings.showKeyboard = flagOr(stored, "showKeyboard", defaults.showKeyboard);
+  settings.showHandGuide = flagOr(stored, "showHandGuide", defaults.showHandGuide);
+  settings.colorKeys = flagOr(stored, "colorKeys", defaults.colorKeys);
+  settings.sound = flagOr(stored, "sound", defaults.sound);
+  if (stored.contains("updatedAt") && stored["updatedAt"].is_string())
+    settings.updatedAt = records::textOf(stored["updatedAt"]);
+  return settings;
+}
+
+Json TestSettings::toJson() const {
+  Json json = Json::object();
+  json["duration"] = duration;
+  json["customDuration"] = customDuration;
+  json["textDifficulty"] = textDifficultyId(textDifficulty).toStdString();
+  json["showKeyboard"] = showKeyboard;
+  json["showHandGuide"] = showHandGuide;
+  json["colorKeys"] = colorKeys;
+  json["sound"] = sound;
+  if (updatedAt) json["updatedAt"] = updatedAt->toStdString();
+  return json;
+}
+
+QString lengthButtonName(const TestSettings& settings) {
+  QString difficulty;
+  if (settings.textDifficulty != TextDifficulty::Mixed) {
+    difficulty =
+        QStringLiteral(", %1 text").arg(textDifficultyLabel(settings.textDifficulty).toLower());
+  }
+  return QStringLiteral("Test length, %1%2. Change length and settings")
+      .arg(longDurationLabel(settings.duration), difficulty);
+}
+
+TestSettings updateSettings(const TestSettings& current, const Json& changes,
+                            const QDateTime& now) {
+  Json laid = current.toJson();
+  if (records::isPlainObject(changes)) {
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+      laid[it.key()] = it.value();
+  }
+  TestSettings updated = TestSettings::normalise(laid);
+  updated.updatedAt = core::formatIsoDateTime(now);
+  return updated;
+}
+
+}  // namespace keystrel::typing

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include "records/record_storage.h"
+#include "records/record_store.h"
+#include "records/stored_values.h"
+#include "shell/interface_preferences.h"
+#include "shell/navigation.h"
+#include "shell/system_appearance.h"
+#include "shell/ui/app_context.h"
+#include "shell/ui/motion.h"
+#include "shell/ui/palette.h"
+#include "shell/ui/theme_controller.h"
+#include "support/fake_host_operations.h"
+#include "support/fake_record_database.h"
+#include "support/fixed_wall_clock.h"
+#include "support/manual_clock.h"
+#include "support/memory_preference_storage.h"
+#include "support/sequence_random.h"
+
+namespace keystrel::testing {
+
+class FakeAppearance final : public shell::SystemAppearance {
+ public:
+  bool dark = false;
+  bool reduced = true;
+  bool prefersDark() const override { return dark; }
+  bool prefersReducedMotion() const override { return reduced; }
+  void change(bool toDark) {
+    dark = toDark;
+    Q_EMIT changed();
+  }
+};
+
+// Every service a screen may use, with storage in memory and time under the test's control.
+struct ShellServices {
+  ManualTaskQueue tasks;
+  std::shared_ptr<FakeRecordDatabase> database = std::make_shared<FakeRecordDatabase>(tasks);
+  records::RecordStore store{tasks};
+  MemoryPreferenceStorage preferenceStorage;
+  records::RecordStorage storage{store, &preferenceStorage};
+  records::StoredValues storedValues{storage};
+  shell::InterfacePreferencesValue preferences{storedValues};
+  shell::ui::Motion motion;
+  shell::ui::Palette palette;
+  FakeAppearance appearance;
+  shell::ui::ThemeController theme{storage, appearance, palette, motion};
+  shell::Navigation navigation;
+  ManualClock clock;
+  FixedWallClock wallClock;
+  SequenceRandom random{{1, 2, 3, 4}};
+  FakeHostOperations host;
+  int startAgainCount = 0;
+  shell::ui::AppContext context{store,
+                                storage,
+                                storedValues,
+                                preferences,
+                                theme,
+                                palette,
+                                motion,
+                                navigation,
+                                clock,
+                                wallClock,
+                                random,
+                                host,
+                                [this] { ++startAgainCount; }};
+
+  ShellServices() { store.initialiseStore(database, {}); }
+};
+
+}  // namespace keystrel::testing

@@ -1,0 +1,70 @@
+#include "typing/test_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fixed_wall_clock.h"
+
+namespace keystrel::typing {
+namespace {
+
+using records::Json;
+
+TEST(TestSettings, ReadFieldByField) {
+  struct Case {
+    const char* stored;
+    TestSettings expected;
+  };
+  TestSettings custom;
+  custom.duration = 120;
+  custom.customDuration = 900;
+  custom.textDifficulty = TextDifficulty::Hard;
+  custom.sound = false;
+  custom.updatedAt = QStringLiteral("2026-12-01T10:00:00.000Z");
+  TestSettings quiet;
+  quiet.sound = false;
+  const Case cases[] = {
+      {"null", TestSettings{}},
+      {"[1, 2]", TestSettings{}},
+      {"\"text\"", TestSettings{}},
+      {R"({"duration": 90.5, "customDuration": 10, "textDifficulty": "expert", "sound": 0})",
+       TestSettings{}},
+      {R"({"duration": 4000, "showKeyboard": "yes", "colorKeys": null})", TestSettings{}},
+      {R"({"duration": 120, "customDuration": 900.0, "textDifficulty": "hard", "sound": false,
+           "updatedAt": "2026-12-01T10:00:00.000Z", "unknown": 1})",
+       custom},
+      {R"({"sound": false, "updatedAt": 17})", quiet},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TestSettings::normalise(Json::parse(c.stored)), c.expected) << c.stored;
+  }
+}
+
+TEST(TestSettings, WrittenInFieldOrderWithoutUnknownFields) {
+  const TestSettings read =
+      TestSettings::normalise(Json::parse(R"({"extra": true, "sound": false})"));
+  EXPECT_EQ(records::jsonText(read.toJson()),
+            R"({"duration":60,"customDuration":300,"textDifficulty":"mixed","showKeyboard":true,)"
+            R"("showHandGuide":true,"colorKeys":true,"sound":false})");
+  EXPECT_EQ(TestSettings::normalise(read.toJson()), read);
+}
+
+TEST(TestSettings, AnUpdateLaysChangesOverAndStampsTheTime) {
+  const testing::FixedWallClock clock;
+  TestSettings current;
+  current.textDifficulty = TextDifficulty::Easy;
+  const TestSettings updated =
+      updateSettings(current, Json{{"duration", 300}, {"customDuration", 300}}, clock.now);
+  EXPECT_EQ(updated.duration, 300);
+  EXPECT_EQ(updated.textDifficulty, TextDifficulty::Easy);
+  EXPECT_EQ(updated.updatedAt, QStringLiteral("2026-12-14T08:51:03.120Z"));
+
+  // A change that breaks a rule reads as that field's default; the others stand.
+  const TestSettings broken =
+      updateSettings(updated, Json{{"duration", 5}, {"sound", false}}, clock.now);
+  EXPECT_EQ(broken.duration, 60);
+  EXPECT_EQ(broken.customDuration, 300);
+  EXPECT_FALSE(broken.sound);
+}
+
+}  // namespace
+}  // namespace keystrel::typing
