@@ -152,6 +152,44 @@ TEST(PassageStream, RecombinesTheLeastRecentlyServedSentencesFirst) {
                        "NATURE y c. NATURE y a. NATURE y b."}));
 }
 
+TEST(PassageStream, RecombinesFromAnotherCategoryWhoseSentencesRestedLongest) {
+  struct Case {
+    const char* name;
+    QList<Passage> catalogue;
+    QList<PassageCategory> categories;
+  };
+  // Draws of 0 fix the order of the passages and of every mix.
+  const Case cases[] = {
+      // Served s, b, n: the categories then take turns, longest rested first.
+      {"rested longest",
+       {passage("n", Nature), passage("s", Space), passage("b", Books)},
+       {Space, Books, Nature, Space, Books, Nature, Space, Books, Nature}},
+      // Served n2, s, n1: nature's oldest sentences rested longest, yet it was served last.
+      {"not the last served",
+       {passage("n1", Nature), passage("n2", Nature), passage("s", Space)},
+       {Nature, Space, Nature, Space, Nature}},
+  };
+  for (const Case& c : cases) {
+    PassageStream stream = createPassageStream(c.catalogue, {}, Mixed, [] { return 0.0; });
+    QList<PassageCategory> categories;
+    for (const ServedText& text : take(stream, int(c.categories.size())))
+      categories.append(text.category);
+    EXPECT_EQ(categories, c.categories) << c.name;
+  }
+}
+
+TEST(PassageStream, TakesAFourthSentenceWhenThreeWouldRepeatAText) {
+  // Draws just under 1 leave every shuffle as it was, so the first three least recently
+  // served sentences are the first passage again.
+  PassageStream stream = createPassageStream({passage("x", Nature), passage("y", Nature)}, {},
+                                             Mixed, [] { return 0.999999; });
+  take(stream, 2);
+  EXPECT_EQ(stream.next(),
+            (ServedText{"recombined-3", "NATURE x a. NATURE x b. NATURE x c. NATURE y a.", Nature,
+                        TextSource::Recombined}));
+  EXPECT_EQ(stream.next().text, QStringLiteral("NATURE y b. NATURE y c. NATURE x a."));
+}
+
 TEST(PassageStream, TakesOnlyBankSentencesTheDifficultyAdmits) {
   const QList<BankSentence> bank{{Nature, "Plain words here."},
                                  {Nature, "More plain words."},
