@@ -1,5 +1,8 @@
 #include "course/word_lists.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QSet>
 
 namespace keystrel::course {
@@ -78,20 +81,19 @@ const QStringList& practiceSentences() {
 }
 
 QStringList wordsTypedWith(const QStringList& keys) {
-  QSet<QString> allowed;
-  for (const QString& key : keys)
-    allowed.insert(key.toLower());
+  // Words are made of single characters, so only keys of one character can type them.
+  QSet<QChar> allowed;
+  for (const QString& key : keys) {
+    const QString lower = key.toLower();
+    if (lower.size() == 1) allowed.insert(lower.at(0));
+  }
   const auto typeable = [&allowed](const QString& word) {
-    for (const QChar letter : word) {
-      if (!allowed.contains(QString(letter).toLower())) return false;
-    }
-    return true;
+    return std::all_of(word.begin(), word.end(),
+                       [&allowed](QChar letter) { return allowed.contains(letter.toLower()); });
   };
   QStringList words;
   for (const QStringList* list : {&starterWords(), &commonWords()}) {
-    for (const QString& word : *list) {
-      if (typeable(word)) words.append(word);
-    }
+    std::copy_if(list->begin(), list->end(), std::back_inserter(words), typeable);
   }
   return words;
 }
