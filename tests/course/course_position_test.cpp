@@ -109,8 +109,9 @@ TEST(CoursePositionTest, IgnoresButKeepsACheckpointThatDoesNotFit) {
       {"UnknownLesson", withCheckpoint("retired-lesson", 1, finished({"meet-the-keyboard"}))},
   };
   for (const auto& c : cases) {
-    if (const Lesson* own = lessonById(c.record.checkpoint->lessonId))
+    if (const Lesson* own = lessonById(c.record.checkpoint->lessonId)) {
       EXPECT_FALSE(resumableCheckpoint(*own, c.record)) << c.name;
+    }
     EXPECT_EQ(nextStep(c.record).label, "Continue to next lesson") << c.name;
     EXPECT_EQ(LearningRecord::normalise(c.record.toJson()).checkpoint, c.record.checkpoint)
         << c.name;
