@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "records/record_store.h"
+#include "records/record_access.h"
 #include "shell/ui/colour.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/line_icon.h"
@@ -21,22 +21,18 @@ const QString SavingNotice::kText = QStringLiteral(
     "Your progress is not being saved on this computer right now. What you do still counts "
     "until Keystrel is closed, but it may not be here next time.");
 
-SavingNotice::SavingNotice(records::RecordStore& store, const Palette& palette, QWidget* parent)
-    : QWidget(parent), m_store(store), m_palette(palette) {
+SavingNotice::SavingNotice(records::RecordAccess& records, const Palette& palette, QWidget* parent)
+    : QWidget(parent), m_records(records), m_palette(palette) {
   setFont(interfaceFont(14, QFont::Medium));
   setAccessibleName(kText);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
-  m_unsubscribe = store.subscribeSaving([this] { follow(); });
+  connect(&records, &records::RecordAccess::savingChanged, this, &SavingNotice::follow);
   follow();
 }
 
-SavingNotice::~SavingNotice() {
-  m_unsubscribe();
-}
-
 void SavingNotice::follow() {
-  setVisible(!m_store.isSaving());
+  setVisible(!m_records.isSaving());
 }
 
 QSize SavingNotice::sizeHint() const {

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include <QWidget>
 
 #include "shell/ui/line_icon.h"
 
 namespace keystrel::records {
-class RecordStore;
+class RecordAccess;
 }
 
 namespace keystrel::shell::ui {
@@ -21,8 +19,7 @@ class SavingNotice : public QWidget {
  public:
   static const QString kText;
 
-  SavingNotice(records::RecordStore& store, const Palette& palette, QWidget* parent = nullptr);
-  ~SavingNotice() override;
+  SavingNotice(records::RecordAccess& records, const Palette& palette, QWidget* parent = nullptr);
 
   QSize sizeHint() const override;
 
@@ -32,9 +29,8 @@ class SavingNotice : public QWidget {
  private:
   void follow();
 
-  records::RecordStore& m_store;
+  records::RecordAccess& m_records;
   const Palette& m_palette;
-  std::function<void()> m_unsubscribe;
   CachedLineIcon m_icon;
 };
 

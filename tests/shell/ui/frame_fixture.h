@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "records/record_access.h"
 #include "records/record_storage.h"
 #include "records/record_store.h"
 #include "records/stored_values.h"
@@ -46,7 +47,8 @@ struct ShellServices {
   MemoryPreferenceStorage preferenceStorage;
   records::RecordStorage storage{store, &preferenceStorage};
   records::StoredValues storedValues{storage};
-  shell::InterfacePreferencesValue preferences{storedValues};
+  records::RecordAccess records{store, storedValues};
+  shell::InterfacePreferencesValue preferences{records};
   shell::ui::Motion motion;
   shell::ui::Palette palette;
   FakeAppearance appearance;
@@ -56,9 +58,9 @@ struct ShellServices {
   FixedWallClock wallClock;
   SequenceRandom random{{1, 2, 3, 4}};
   int startAgainCount = 0;
-  shell::ui::AppContext context{store, storage,   storedValues, preferences,
-                                theme, palette,   motion,       navigation,
-                                clock, wallClock, random,       [this] { ++startAgainCount; }};
+  shell::ui::AppContext context{
+      records,    preferences, theme,     palette, motion,
+      navigation, clock,       wallClock, random,  [this] { ++startAgainCount; }};
 
   ShellServices() { store.initialiseStore(database, {}); }
 };
