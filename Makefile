@@ -8,7 +8,12 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_f
 export CCACHE_MAXSIZE := 5G
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: all deps configure build run test bench format clean
+SANITIZE_DIR ?= build-sanitize
+# Leaks are left to the normal tools: the windowing libraries keep caches until exit.
+export ASAN_OPTIONS := halt_on_error=1:abort_on_error=1:detect_leaks=0:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
+
+.PHONY: all deps configure build run test test-sanitize bench format clean
 
 all: build
 
@@ -29,6 +34,17 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# Every unit and widget test under AddressSanitizer and UndefinedBehaviorSanitizer, in a
+# build folder of its own without benchmarks or the end-to-end run.
+$(SANITIZE_DIR)/build.ninja: | deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKEYSTREL_WERROR=$(WERROR) \
+	  -DKEYSTREL_SANITIZE=ON -DKEYSTREL_BENCHMARKS=OFF -DKEYSTREL_E2E=OFF \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+
+test-sanitize: $(SANITIZE_DIR)/build.ninja
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
+
 bench: build
 	@scripts/run-benchmarks $(BUILD_DIR)
 
@@ -36,4 +52,4 @@ format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -29,12 +29,12 @@ void writeFullRecordSet() {
   }
   platform::SqliteRecordDatabaseOpener opener(platform::dataAreaPath());
   bool done = false;
-  opener.open([&](std::shared_ptr<records::RecordDatabase> database, const QString&) {
+  opener.open([&](std::shared_ptr<records::RecordDatabase> database, records::DatabaseResult) {
     if (!database) {
       done = true;
       return;
     }
-    database->commit(entries, [&, database](std::optional<QString>) { done = true; });
+    database->commit(entries, [&, database](records::DatabaseResult) { done = true; });
   });
   while (!done)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

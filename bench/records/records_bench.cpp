@@ -20,7 +20,7 @@ std::shared_ptr<records::RecordDatabase> openDatabase(const QString& folder) {
   platform::SqliteRecordDatabaseOpener opener(folder);
   std::shared_ptr<records::RecordDatabase> database;
   bool done = false;
-  opener.open([&](std::shared_ptr<records::RecordDatabase> opened, const QString&) {
+  opener.open([&](std::shared_ptr<records::RecordDatabase> opened, records::DatabaseResult) {
     database = std::move(opened);
     done = true;
   });
@@ -60,7 +60,7 @@ void BM_CommitFullHistory(benchmark::State& state) {
   for (auto _ : state) {
     bool done = false;
     database->commit({{records::StorageKeys::history, history}},
-                     [&](std::optional<QString>) { done = true; });
+                     [&](records::DatabaseResult) { done = true; });
     while (!done)
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
@@ -75,7 +75,7 @@ void BM_ReadAllAtStartUp(benchmark::State& state) {
   for (const QString& key : records::databaseKeys)
     full.append({key, fullHistory()});
   bool committed = false;
-  database->commit(full, [&](std::optional<QString>) { committed = true; });
+  database->commit(full, [&](records::DatabaseResult) { committed = true; });
   while (!committed)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   for (auto _ : state) {

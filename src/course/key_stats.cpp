@@ -1,6 +1,7 @@
 #include "course/key_stats.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "core/rounding.h"
 #include "course/record_fields.h"

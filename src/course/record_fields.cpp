@@ -1,6 +1,7 @@
 #include "course/record_fields.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace keystrel::course {
 namespace {

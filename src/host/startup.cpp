@@ -16,6 +16,7 @@
 #include "platform/sqlite_record_database.h"
 #include "platform/system_random.h"
 #include "platform/system_wall_clock.h"
+#include "records/record_access.h"
 #include "records/record_loading.h"
 #include "records/record_storage.h"
 #include "records/record_store.h"
@@ -35,39 +36,68 @@
 #include "typing/ui/test_settings_dialog.h"
 
 namespace keystrel::host {
+
+// Every service of the program, each made once, in start-up order.
+struct ProgramParts {
+  explicit ProgramParts(const QString& dataArea)
+      : preferenceStorage(platform::JsonFilePreferenceStorage::filePath(dataArea))
+      , databaseOpener(dataArea) {}
+
+  platform::MonotonicClock clock;
+  platform::SystemWallClock wallClock;
+  platform::SystemRandom random;
+  DesktopHostOperations hostOperations;
+  platform::EventLoopTaskQueue tasks;
+  platform::JsonFilePreferenceStorage preferenceStorage;
+  platform::SqliteRecordDatabaseOpener databaseOpener;
+  records::RecordStore store{tasks};
+  records::RecordStorage storage{store, &preferenceStorage};
+  records::StoredValues storedValues{storage};
+  records::RecordAccess records{store, storedValues};
+  shell::InterfacePreferencesValue preferences{records};
+  shell::ui::Motion motion;
+  shell::ui::Palette palette;
+  platform::PortalSystemAppearance appearance;
+  // The stored theme is applied before anything is drawn.
+  shell::ui::ThemeController theme{storage, appearance, palette, motion};
+  shell::Navigation navigation;
+  shell::ui::ScreenRegistry screens = coreScreens();
+};
+
 namespace {
 
 constexpr int kExitWaitMs = 3000;
 
 void loadAndBuildFrame(Program& program);
 
-// Everything below the window again: the frame goes, the records are read anew, and the
-// learner starts from Home.
+// Everything below the window again: the frame goes, the records are read anew once the
+// writes still pending are in, and the learner starts from Home.
 void startAgain(Program& program) {
   program.window->setContent(nullptr);
   program.frame = nullptr;
-  program.storedValues->forgetStoredValues();
-  program.navigation->navigate(shell::ScreenId::Home);
-  loadAndBuildFrame(program);
+  program.parts->navigation.navigate(shell::ScreenId::Home);
+  program.parts->store.waitForWrites([&program] { loadAndBuildFrame(program); });
 }
 
 void loadAndBuildFrame(Program& program) {
-  Program* running = &program;
+  ProgramParts& parts = *program.parts;
   records::loadRecords(
-      {*program.databaseOpener, program.preferenceStorage.get(), *program.store,
-       *program.wallClock},
-      [running](records::RecoveryOutcome outcome) {
-        running->recovery = outcome;
-        running->storedValues->forgetStoredValues();
-        running->frame = new shell::ui::Frame(*running->context, *running->screens);
-        running->window->setContent(running->frame);
-        QObject::connect(running->frame->topBar(), &shell::ui::TopBar::practiceSettingsRequested,
-                         running->frame, [running] {
-                           typing::ui::TestSettingsDialog::openOver(running->window.get(),
-                                                                    *running->context);
+      {parts.databaseOpener, &parts.preferenceStorage, parts.store, parts.wallClock},
+      [&program](records::RecoveryOutcome outcome) {
+        program.recovery = outcome;
+        program.parts->storedValues.forgetStoredValues();
+        program.frame = new shell::ui::Frame(*program.context, program.parts->screens);
+        program.window->setContent(program.frame);
+        QObject::connect(program.frame->topBar(), &shell::ui::TopBar::practiceSettingsRequested,
+                         program.frame, [&program] {
+                           typing::ui::TestSettingsDialog::openOver(program.window.get(),
+                                                                    *program.context);
                          });
-        shell::ui::showRecoveryNotice(running->window.get(), outcome, *running->palette,
-                                      *running->motion);
+        if (!program.recoveryNoticeShown && outcome != records::RecoveryOutcome::None) {
+          program.recoveryNoticeShown = true;
+          shell::ui::showRecoveryNotice(program.window.get(), outcome, program.parts->palette,
+                                        program.parts->motion);
+        }
       });
 }
 
@@ -91,35 +121,17 @@ std::unique_ptr<Program> openProgram() {
 
   auto program = std::make_unique<Program>();
   Program& p = *program;
-  const QString dataArea = platform::dataAreaPath();
-  p.clock = std::make_unique<platform::MonotonicClock>();
-  p.wallClock = std::make_unique<platform::SystemWallClock>();
-  p.random = std::make_unique<platform::SystemRandom>();
-  p.hostOperations = std::make_unique<DesktopHostOperations>();
-  p.tasks = std::make_unique<platform::EventLoopTaskQueue>();
-  p.preferenceStorage = std::make_unique<platform::JsonFilePreferenceStorage>(
-      platform::JsonFilePreferenceStorage::filePath(dataArea));
-  p.databaseOpener = std::make_unique<platform::SqliteRecordDatabaseOpener>(dataArea);
-  p.store = std::make_unique<records::RecordStore>(*p.tasks);
-  p.storage = std::make_unique<records::RecordStorage>(*p.store, p.preferenceStorage.get());
-  p.storedValues = std::make_unique<records::StoredValues>(*p.storage);
-  p.preferences = std::make_unique<shell::InterfacePreferencesValue>(*p.storedValues);
-  p.motion = std::make_unique<shell::ui::Motion>();
-  p.palette = std::make_unique<shell::ui::Palette>();
-  p.appearance = std::make_unique<platform::PortalSystemAppearance>();
-  // The stored theme is applied before anything is drawn.
-  p.theme = std::make_unique<shell::ui::ThemeController>(*p.storage, *p.appearance, *p.palette,
-                                                         *p.motion);
-  p.navigation = std::make_unique<shell::Navigation>();
-  p.screens = std::make_unique<shell::ui::ScreenRegistry>(coreScreens());
-  p.context = std::make_unique<shell::ui::AppContext>(shell::ui::AppContext{
-      *p.store, *p.storage, *p.storedValues, *p.preferences, *p.theme, *p.palette, *p.motion,
-      *p.navigation, *p.clock, *p.wallClock, *p.random, *p.hostOperations, nullptr});
-  Program* running = program.get();
-  p.context->startAgain = [running] { QTimer::singleShot(0, [running] { startAgain(*running); }); };
-
+  p.parts = std::make_unique<ProgramParts>(platform::dataAreaPath());
+  ProgramParts& parts = *p.parts;
   p.window = std::make_unique<MainWindow>();
-  shell::ui::keepWindowPaletteInStep(*p.window, *p.palette);
+  p.context = std::make_unique<shell::ui::AppContext>(shell::ui::AppContext{
+      parts.records, parts.preferences, parts.theme, parts.palette, parts.motion, parts.navigation,
+      parts.clock, parts.wallClock, parts.random, parts.hostOperations, [&p] {
+        // Not from inside the error view that asks for it: that view is about to go.
+        QTimer::singleShot(0, p.window.get(), [&p] { startAgain(p); });
+      }});
+
+  shell::ui::keepWindowPaletteInStep(*p.window, parts.palette);
   p.window->show();
   p.window->activateWindow();
   if (!p.window->isVisible() || !p.window->windowHandle()) return nullptr;
@@ -131,7 +143,7 @@ std::unique_ptr<Program> openProgram() {
 
 void waitForRecordsBeforeExit(Program& program) {
   bool done = false;
-  program.store->waitForWrites([&done] { done = true; });
+  program.parts->store.waitForWrites([&done] { done = true; });
   const QDeadlineTimer deadline(kExitWaitMs);
   while (!done && !deadline.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

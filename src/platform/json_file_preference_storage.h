@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMap>
+#include <QJsonObject>
 #include <QString>
 
 #include "records/preference_storage.h"
@@ -8,8 +8,10 @@
 namespace keystrel::platform {
 
 // The preference storage as one JSON object of texts in a file, rewritten whole and
-// atomically on every change. A missing or broken file reads as empty; a write that fails
-// leaves the change in memory only.
+// atomically on every change. A missing file reads as empty. A file that cannot be read or
+// is not such an object is unreadable: before anything is written over it, its bytes are
+// kept beside it, and if that fails nothing is written. A write that fails leaves the change
+// in memory only.
 class JsonFilePreferenceStorage final : public records::PreferenceStorage {
  public:
   explicit JsonFilePreferenceStorage(QString path);
@@ -20,13 +22,19 @@ class JsonFilePreferenceStorage final : public records::PreferenceStorage {
   bool removeValue(const QString& key) override;
 
   static QString filePath(const QString& folder);
+  // Where the bytes of an unreadable file are kept: the first free of
+  // "keystrel-preferences.damaged.json", "keystrel-preferences.damaged-2.json" …
+  static QString damagedCopyPath(const QString& path);
 
  private:
-  bool save() const;
+  bool save();
+  bool keepDamagedFile();
 
   QString m_path;
-  QMap<QString, QString> m_values;
+  // The whole object as read, so entries that are not texts are written back untouched.
+  QJsonObject m_object;
   bool m_readable = true;
+  bool m_damagedKept = false;
 };
 
 }  // namespace keystrel::platform

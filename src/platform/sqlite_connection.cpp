@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/exact_utf8.h"
+
 namespace keystrel::platform {
 
 SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) {
@@ -16,7 +18,7 @@ SqliteStatement::~SqliteStatement() {
 }
 
 bool SqliteStatement::bind(int index, const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
+  const QByteArray utf8 = exactUtf8(text);
   return sqlite3_bind_text(m_statement, index, utf8.constData(), static_cast<int>(utf8.size()),
                            SQLITE_TRANSIENT) == SQLITE_OK;
 }
@@ -36,7 +38,7 @@ bool SqliteStatement::columnIsText(int column) const {
 
 QString SqliteStatement::columnText(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-  return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column));
+  return fromExactUtf8(text, sqlite3_column_bytes(m_statement, column));
 }
 
 int SqliteStatement::columnInt(int column) const {
@@ -70,9 +72,10 @@ bool SqliteConnection::execute(const char* sql) {
   return m_lastError == SQLITE_OK;
 }
 
-SqliteTransaction::SqliteTransaction(SqliteConnection& connection, bool immediate)
+SqliteTransaction::SqliteTransaction(SqliteConnection& connection, TransactionMode mode)
     : m_connection(connection) {
-  m_active = connection.execute(immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+  // A writer takes the write lock at once, so it never fails halfway through for a lock.
+  m_active = connection.execute(mode == TransactionMode::Write ? "BEGIN IMMEDIATE" : "BEGIN");
 }
 
 SqliteTransaction::~SqliteTransaction() {

@@ -18,6 +18,7 @@ class SqliteStatement {
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
   bool isValid() const { return m_statement != nullptr; }
+  // Texts go in and come out exactly, lone surrogates included.
   bool bind(int index, const QString& text);
   // SQLITE_ROW, SQLITE_DONE or an error code.
   int step();
@@ -51,10 +52,12 @@ class SqliteConnection {
   int m_lastError = 0;
 };
 
-// A write transaction that rolls back unless committed.
+enum class TransactionMode { Read, Write };
+
+// A transaction that rolls back unless committed.
 class SqliteTransaction {
  public:
-  explicit SqliteTransaction(SqliteConnection& connection, bool immediate = true);
+  SqliteTransaction(SqliteConnection& connection, TransactionMode mode);
   ~SqliteTransaction();
   SqliteTransaction(const SqliteTransaction&) = delete;
   SqliteTransaction& operator=(const SqliteTransaction&) = delete;

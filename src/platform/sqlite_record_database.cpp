@@ -1,7 +1,6 @@
 #include "platform/sqlite_record_database.h"
 
 #include <QDir>
-#include <QPointer>
 
 #include "platform/sqlite_record_worker.h"
 
@@ -23,24 +22,30 @@ SqliteRecordDatabase::~SqliteRecordDatabase() {
   });
   m_thread.wait();
   delete m_threadContext;
+  // Completions not yet delivered go with this object: their callers are being torn down
+  // too, and calling into them now would be worse than silence.
 }
 
 template <typename Work, typename Done>
 void SqliteRecordDatabase::run(Work work, Done done) {
   SqliteRecordWorker* worker = m_worker.get();
-  QMetaObject::invokeMethod(m_threadContext, [this, worker, work = std::move(work),
-                                              done = std::move(done)]() mutable {
-    auto result = work(*worker);
-    QMetaObject::invokeMethod(
-        this,
-        [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); },
-        Qt::QueuedConnection);
-  });
+  QMetaObject::invokeMethod(
+      m_threadContext, [this, worker, work = std::move(work), done = std::move(done)]() mutable {
+        auto result = work(*worker);
+        QMetaObject::invokeMethod(
+            this,
+            [done = std::move(done), result = std::move(result)]() mutable {
+              // Taken out of the closure, so what it holds is let go here on this thread, not
+              // wherever Qt happens to drop the closure.
+              Done callback = std::move(done);
+              callback(std::move(result));
+            },
+            Qt::QueuedConnection);
+      });
 }
 
-void SqliteRecordDatabase::open(std::function<void(QString)> done) {
-  run([](SqliteRecordWorker& worker) { return worker.ensureOpen(); },
-      [done = std::move(done)](std::optional<QString> error) { done(error.value_or(QString())); });
+void SqliteRecordDatabase::open(std::function<void(records::DatabaseResult)> done) {
+  run([](SqliteRecordWorker& worker) { return worker.ensureOpen(); }, std::move(done));
 }
 
 void SqliteRecordDatabase::readAll(ReadDone done) {
@@ -70,12 +75,12 @@ void SqliteRecordDatabaseOpener::open(Opened done) {
   // destroyed from inside its own completion.
   m_attempt = std::make_shared<SqliteRecordDatabase>(databasePath(m_folder));
   std::weak_ptr<SqliteRecordDatabase> attempt = m_attempt;
-  m_attempt->open([attempt, done = std::move(done)](const QString& error) {
+  m_attempt->open([attempt, done = std::move(done)](records::DatabaseResult error) {
     std::shared_ptr<SqliteRecordDatabase> database = attempt.lock();
-    if (database && error.isEmpty()) {
-      done(std::move(database), {});
+    if (database && !error) {
+      done(std::move(database), std::nullopt);
     } else {
-      done(nullptr, error.isEmpty() ? records::kDatabaseDidNotOpen : error);
+      done(nullptr, error.value_or(records::DatabaseError::DidNotOpen));
     }
   });
 }

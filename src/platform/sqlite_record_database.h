@@ -16,11 +16,12 @@ class SqliteRecordWorker;
 class SqliteRecordDatabase final : public QObject, public records::RecordDatabase {
  public:
   explicit SqliteRecordDatabase(const QString& path);
-  // Waits for the work already asked for, so nothing reported done is lost.
+  // Finishes the work already asked for, so nothing asked for is lost; completions not yet
+  // delivered are dropped with this object.
   ~SqliteRecordDatabase() override;
 
-  // Opens the file and makes sure the table is there; an empty error means success.
-  void open(std::function<void(QString error)> done);
+  // Opens the file and brings it up to date.
+  void open(std::function<void(records::DatabaseResult)> done);
 
   void readAll(ReadDone done) override;
   void commit(records::RecordEntries entries, CommitDone done) override;

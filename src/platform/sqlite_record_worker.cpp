@@ -9,72 +9,123 @@
 namespace keystrel::platform {
 namespace {
 
+using records::DatabaseError;
+using records::DatabaseResult;
+
 constexpr int kBusyTimeoutMs = 2000;
 
-int userVersion(SqliteConnection& connection) {
-  SqliteStatement statement(connection.handle(), "PRAGMA user_version");
-  return statement.isValid() && statement.step() == SQLITE_ROW ? statement.columnInt(0) : 0;
-}
+// Each step brings the file from the version before it to its own; applied in order.
+struct SchemaStep {
+  int version;
+  const char* sql;
+};
+constexpr SchemaStep kSchemaSteps[] = {
+    {1, "CREATE TABLE IF NOT EXISTS records (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"},
+};
+static_assert(std::size(kSchemaSteps) > 0 && kSchemaSteps[std::size(kSchemaSteps) - 1].version ==
+                                                 SqliteRecordWorker::kSchemaVersion);
 
-bool hasRecordsTable(SqliteConnection& connection) {
-  SqliteStatement statement(
-      connection.handle(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'records'");
-  return statement.isValid() && statement.step() == SQLITE_ROW;
+std::optional<int> userVersion(SqliteConnection& connection) {
+  SqliteStatement statement(connection.handle(), "PRAGMA user_version");
+  if (!statement.isValid() || statement.step() != SQLITE_ROW) return std::nullopt;
+  return statement.columnInt(0);
 }
 
 bool isBusy(int code) {
   return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
 
+void apply(records::RecordMap& records, const records::RecordEntries& entries) {
+  for (const records::RecordEntry& entry : entries) {
+    if (entry.text) {
+      records.insert(entry.key, *entry.text);
+    } else {
+      records.remove(entry.key);
+    }
+  }
+}
+
 }  // namespace
 
 SqliteRecordWorker::SqliteRecordWorker(QString path) : m_path(std::move(path)) {}
 
-std::optional<QString> SqliteRecordWorker::ensureOpen() {
-  // A connection to a file that has since been deleted would write into nothing.
-  if (m_connection.isOpen() && !QFileInfo::exists(m_path)) m_connection.close();
-  if (m_connection.isOpen()) return std::nullopt;
+DatabaseError SqliteRecordWorker::lockedOr(DatabaseError otherwise) const {
+  return isBusy(m_connection.lastError()) ? DatabaseError::Blocked : otherwise;
+}
 
+DatabaseResult SqliteRecordWorker::ensureOpen() {
+  // A connection to a file that has since been deleted would write into nothing.
+  if (m_connection.isOpen() && !QFileInfo::exists(m_path)) {
+    m_connection.close();
+    m_rebuildPending = !m_durable.isEmpty();
+  }
+  if (!m_connection.isOpen()) {
+    if (DatabaseResult error = openConnection()) return error;
+  }
+  if (m_rebuildPending) return rebuild();
+  return std::nullopt;
+}
+
+DatabaseResult SqliteRecordWorker::openConnection() {
   QDir().mkpath(QFileInfo(m_path).absolutePath());
-  if (!m_connection.open(m_path, kBusyTimeoutMs)) return records::kDatabaseDidNotOpen;
+  if (!m_connection.open(m_path, kBusyTimeoutMs)) return DatabaseError::DidNotOpen;
+  // Checked before anything below writes to the file.
+  if (userVersion(m_connection).value_or(0) > kSchemaVersion) {
+    m_connection.close();
+    return DatabaseError::NewerVersion;
+  }
   // Write-ahead log with full sync: a commit is reported only once it is on the disk.
   if (!m_connection.execute("PRAGMA journal_mode = WAL") ||
       !m_connection.execute("PRAGMA synchronous = FULL")) {
-    const bool blocked = isBusy(m_connection.lastError());
+    const DatabaseError error = lockedOr(DatabaseError::DidNotOpen);
     m_connection.close();
-    return blocked ? records::kDatabaseBlocked : records::kDatabaseDidNotOpen;
+    return error;
   }
-  if (std::optional<QString> error = upgradeIfNeeded()) {
+  if (DatabaseResult error = upgrade()) {
     m_connection.close();
     return error;
   }
   return std::nullopt;
 }
 
-std::optional<QString> SqliteRecordWorker::upgradeIfNeeded() {
-  if (hasRecordsTable(m_connection)) return std::nullopt;
-  SqliteTransaction upgrade(m_connection);
-  if (!upgrade.isActive()) {
-    return isBusy(m_connection.lastError()) ? records::kDatabaseBlocked
-                                            : records::kDatabaseDidNotOpen;
+DatabaseResult SqliteRecordWorker::upgrade() {
+  if (userVersion(m_connection) == kSchemaVersion) return std::nullopt;
+  SqliteTransaction transaction(m_connection, TransactionMode::Write);
+  if (!transaction.isActive()) return lockedOr(DatabaseError::DidNotOpen);
+  // Another copy may have upgraded the file while this one waited for the lock.
+  const std::optional<int> version = userVersion(m_connection);
+  if (!version) return lockedOr(DatabaseError::DidNotOpen);
+  if (*version > kSchemaVersion) return DatabaseError::NewerVersion;
+  for (const SchemaStep& step : kSchemaSteps) {
+    if (step.version > *version && !m_connection.execute(step.sql)) {
+      return lockedOr(DatabaseError::DidNotOpen);
+    }
   }
-  // Another copy may have created it while this one waited for the lock.
-  if (hasRecordsTable(m_connection)) return std::nullopt;
-  const QByteArray bump =
-      QStringLiteral("PRAGMA user_version = %1").arg(userVersion(m_connection) + 1).toUtf8();
-  if (!m_connection.execute("CREATE TABLE records (key TEXT PRIMARY KEY NOT NULL, "
-                            "value TEXT NOT NULL)") ||
-      !m_connection.execute(bump.constData()) || !upgrade.commit()) {
-    return isBusy(m_connection.lastError()) ? records::kDatabaseBlocked
-                                            : records::kDatabaseDidNotOpen;
+  const QByteArray setVersion =
+      QByteArray("PRAGMA user_version = ") + QByteArray::number(kSchemaVersion);
+  if (!m_connection.execute(setVersion.constData()) || !transaction.commit()) {
+    return lockedOr(DatabaseError::DidNotOpen);
   }
   return std::nullopt;
 }
 
-bool SqliteRecordWorker::begin(std::optional<SqliteTransaction>& transaction, bool write) {
+DatabaseResult SqliteRecordWorker::rebuild() {
+  SqliteTransaction transaction(m_connection, TransactionMode::Write);
+  if (!transaction.isActive()) return DatabaseError::TransactionFailed;
+  records::RecordEntries entries;
+  for (auto it = m_durable.cbegin(); it != m_durable.cend(); ++it)
+    entries.append({it.key(), it.value()});
+  if (DatabaseResult error = write(entries)) return error;
+  if (!transaction.commit()) return DatabaseError::TransactionFailed;
+  m_rebuildPending = false;
+  return std::nullopt;
+}
+
+bool SqliteRecordWorker::begin(std::optional<SqliteTransaction>& transaction,
+                               TransactionMode mode) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (ensureOpen()) return false;
-    transaction.emplace(m_connection, write);
+    transaction.emplace(m_connection, mode);
     if (transaction->isActive()) return true;
     transaction.reset();
     m_connection.close();
@@ -84,7 +135,7 @@ bool SqliteRecordWorker::begin(std::optional<SqliteTransaction>& transaction, bo
 
 std::optional<records::RecordMap> SqliteRecordWorker::readAll() {
   std::optional<SqliteTransaction> transaction;
-  if (!begin(transaction, false)) return std::nullopt;
+  if (!begin(transaction, TransactionMode::Read)) return std::nullopt;
   SqliteStatement select(m_connection.handle(), "SELECT key, value FROM records");
   if (!select.isValid()) return std::nullopt;
   records::RecordMap records;
@@ -96,30 +147,40 @@ std::optional<records::RecordMap> SqliteRecordWorker::readAll() {
   }
   if (code != SQLITE_DONE) return std::nullopt;
   transaction->commit();
+  m_durable = records;
   return records;
 }
 
-std::optional<QString> SqliteRecordWorker::commit(const records::RecordEntries& entries) {
-  std::optional<SqliteTransaction> transaction;
-  if (!begin(transaction, true)) return records::kTransactionFailed;
+DatabaseResult SqliteRecordWorker::write(const records::RecordEntries& entries) {
   SqliteStatement put(m_connection.handle(),
                       "INSERT INTO records (key, value) VALUES (?1, ?2) "
                       "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
   SqliteStatement remove(m_connection.handle(), "DELETE FROM records WHERE key = ?1");
-  if (!put.isValid() || !remove.isValid()) return records::kTransactionAborted;
+  if (!put.isValid() || !remove.isValid()) return DatabaseError::TransactionAborted;
   for (const records::RecordEntry& entry : entries) {
     SqliteStatement& statement = entry.text ? put : remove;
     const bool issued = statement.bind(1, entry.key) &&
                         (!entry.text || statement.bind(2, *entry.text)) &&
                         statement.step() == SQLITE_DONE;
     statement.reset();
-    if (!issued) {
-      transaction->rollback();
-      return records::kTransactionAborted;
-    }
+    if (!issued) return DatabaseError::TransactionAborted;
   }
-  if (!transaction->commit()) return records::kTransactionFailed;
   return std::nullopt;
+}
+
+DatabaseResult SqliteRecordWorker::commit(const records::RecordEntries& entries) {
+  std::optional<SqliteTransaction> transaction;
+  if (!begin(transaction, TransactionMode::Write)) return DatabaseError::TransactionFailed;
+  if (DatabaseResult error = write(entries)) return error;  // rolled back as it goes
+  if (!transaction->commit()) return DatabaseError::TransactionFailed;
+  apply(m_durable, entries);
+  return std::nullopt;
+}
+
+void SqliteRecordWorker::close() {
+  m_connection.close();
+  m_durable.clear();
+  m_rebuildPending = false;
 }
 
 }  // namespace keystrel::platform

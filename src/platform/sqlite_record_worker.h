@@ -13,21 +13,34 @@ namespace keystrel::platform {
 // schema version in `user_version`. Used from one thread only.
 class SqliteRecordWorker {
  public:
+  // The version this program writes; a file of a later one is refused, never altered.
+  static constexpr int kSchemaVersion = 1;
+
   explicit SqliteRecordWorker(QString path);
 
-  // None when the database is open and has its table, else the reason.
-  std::optional<QString> ensureOpen();
+  // None when the database is open and up to date, else the reason.
+  records::DatabaseResult ensureOpen();
   std::optional<records::RecordMap> readAll();
-  std::optional<QString> commit(const records::RecordEntries& entries);
-  void close() { m_connection.close(); }
+  records::DatabaseResult commit(const records::RecordEntries& entries);
+  // Lets go of the file and of what it was known to hold, so a file erased after this
+  // starts empty.
+  void close();
 
  private:
-  std::optional<QString> upgradeIfNeeded();
+  records::DatabaseResult openConnection();
+  records::DatabaseResult upgrade();
+  // Puts back into a file made anew everything the vanished one was known to hold.
+  records::DatabaseResult rebuild();
   // Starts a transaction, reopening the connection once if that fails.
-  bool begin(std::optional<SqliteTransaction>& transaction, bool write);
+  bool begin(std::optional<SqliteTransaction>& transaction, TransactionMode mode);
+  records::DatabaseResult write(const records::RecordEntries& entries);
+  records::DatabaseError lockedOr(records::DatabaseError otherwise) const;
 
   QString m_path;
   SqliteConnection m_connection;
+  // What the file holds, as far as this connection has read or committed it.
+  records::RecordMap m_durable;
+  bool m_rebuildPending = false;
 };
 
 }  // namespace keystrel::platform

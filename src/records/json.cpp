@@ -1,6 +1,7 @@
 #include "records/json.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "core/iso_date.h"
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 #include <QString>
 
 namespace keystrel::records {
 
-// Records keep their fields in the order they were written.
+// Records keep their fields in the order they were written. Headers see only this
+// declaration; a source file that works with JSON includes <nlohmann/json.hpp>.
 using Json = nlohmann::ordered_json;
 
 // Parses a stored text; none for anything that is not JSON. Never throws.

@@ -22,18 +22,28 @@ struct RecordEntry {
 };
 using RecordEntries = QList<RecordEntry>;
 
-inline const QString kDatabaseDidNotOpen = QStringLiteral("the database did not open");
-inline const QString kDatabaseBlocked = QStringLiteral("the database is blocked");
-inline const QString kTransactionAborted = QStringLiteral("the transaction was aborted");
-inline const QString kTransactionFailed = QStringLiteral("the transaction failed");
+// What went wrong with the record database.
+enum class DatabaseError {
+  DidNotOpen,
+  Blocked,
+  TransactionAborted,
+  TransactionFailed,
+  // The file was written by a newer Keystrel; it is left exactly as it is.
+  NewerVersion,
+};
+
+// The words for an error, as the learner's reports would carry them.
+QString databaseErrorText(DatabaseError error);
+
+// None when an operation worked, else what went wrong.
+using DatabaseResult = std::optional<DatabaseError>;
 
 // The durable, transactional key-value database behind the record store. Every operation
 // completes later, on the thread that asked.
 class RecordDatabase {
  public:
   using ReadDone = std::function<void(std::optional<RecordMap>)>;
-  // None on success, else what went wrong.
-  using CommitDone = std::function<void(std::optional<QString> error)>;
+  using CommitDone = std::function<void(DatabaseResult)>;
 
   virtual ~RecordDatabase() = default;
 
@@ -46,10 +56,10 @@ class RecordDatabase {
 
 class RecordDatabaseOpener {
  public:
-  using Opened = std::function<void(std::shared_ptr<RecordDatabase>, QString error)>;
+  // The open database, or none with the reason.
+  using Opened = std::function<void(std::shared_ptr<RecordDatabase>, DatabaseResult)>;
 
   virtual ~RecordDatabaseOpener() = default;
-  // Gives the open database, or none with the reason.
   virtual void open(Opened done) = 0;
 };
 
@@ -57,7 +67,7 @@ class RecordDatabaseOpener {
 class RefusingDatabase final : public RecordDatabase {
  public:
   void readAll(ReadDone done) override { done(std::nullopt); }
-  void commit(RecordEntries, CommitDone done) override { done(kTransactionFailed); }
+  void commit(RecordEntries, CommitDone done) override { done(DatabaseError::TransactionFailed); }
   void close(std::function<void()> done) override { done(); }
 };
 

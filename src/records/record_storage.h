@@ -20,9 +20,6 @@ class RecordStorage {
   bool writeStored(const QString& key, const QString& text);
   bool removeStored(const QString& key);
 
-  RecordStore& store() const { return m_store; }
-  PreferenceStorage* preferences() const { return m_preferences; }
-
  private:
   RecordStore& m_store;
   PreferenceStorage* m_preferences;

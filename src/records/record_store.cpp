@@ -6,29 +6,29 @@
 
 namespace keystrel::records {
 
-RecordStore::RecordStore(core::TaskQueue& tasks) : m_tasks(tasks) {}
+RecordStore::RecordStore(core::TaskQueue& tasks, QObject* parent)
+    : QObject(parent), m_tasks(tasks) {}
 
 RecordStore::~RecordStore() = default;
 
-// Wraps a completion so it does nothing once the store, or the state it was started in, is gone.
+// Wraps a completion so it does nothing once the store is gone.
 template <typename F>
-auto RecordStore::guarded(F&& f) {
-  return [alive = std::weak_ptr<bool>(m_state), f = std::forward<F>(f)](auto&&... args) mutable {
+auto RecordStore::whileAlive(F&& f) {
+  return [alive = std::weak_ptr<bool>(m_alive), f = std::forward<F>(f)](auto&&... args) mutable {
     if (alive.lock()) f(std::forward<decltype(args)>(args)...);
   };
 }
 
 void RecordStore::initialiseStore(std::shared_ptr<RecordDatabase> database, RecordMap records,
-                                  bool halted) {
-  m_state = std::make_shared<bool>(true);  // completions of the previous state are dropped
+                                  Saving saving) {
+  m_state = std::make_shared<bool>(true);
   m_database = std::move(database);
   m_records = std::move(records);
   m_pending.clear();
   m_failed.clear();
-  m_writing = false;
-  m_idleWaiters.clear();
-  m_halted = halted;
-  notifySaving();
+  m_halted = saving == Saving::Halted;
+  finishWriting();
+  Q_EMIT savingChanged();
 }
 
 std::optional<QString> RecordStore::readRecord(const QString& key) const {
@@ -53,7 +53,9 @@ bool RecordStore::writeRecord(const QString& key, const std::optional<QString>& 
 void RecordStore::scheduleFlush() {
   if (m_writing) return;  // the running flush or commit picks the new keys up
   m_writing = true;
-  m_tasks.post(guarded([this] { flush(); }));
+  m_tasks.post(whileAlive([this, state = std::weak_ptr<bool>(m_state)] {
+    if (isCurrent(state)) flush();
+  }));
 }
 
 void RecordStore::flush() {
@@ -66,7 +68,10 @@ void RecordStore::flush() {
     batch.append({key, readRecord(key)});
   m_pending.clear();
   const bool wasSaving = isSaving();
-  m_database->commit(batch, guarded([this, batch, wasSaving](std::optional<QString> error) {
+  m_database->commit(batch,
+                     whileAlive([this, batch, wasSaving,
+                                 state = std::weak_ptr<bool>(m_state)](DatabaseResult error) {
+                       if (!isCurrent(state)) return;
                        for (const RecordEntry& entry : batch) {
                          if (error) {
                            m_failed.insert(entry.key);
@@ -76,7 +81,7 @@ void RecordStore::flush() {
                            m_failed.remove(entry.key);
                          }
                        }
-                       if (isSaving() != wasSaving) notifySaving();
+                       if (isSaving() != wasSaving) Q_EMIT savingChanged();
                        flush();
                      }));
 }
@@ -88,6 +93,16 @@ void RecordStore::finishWriting() {
     waiter();
 }
 
+// After a commit of its own: writes made meanwhile get their flush, or waiters are released.
+void RecordStore::resumeAfterCommit() {
+  if (!m_pending.isEmpty() && !m_halted) {
+    m_writing = false;
+    scheduleFlush();
+  } else {
+    finishWriting();
+  }
+}
+
 void RecordStore::waitForWrites(std::function<void()> done) {
   if (!m_writing) {
     done();
@@ -96,46 +111,46 @@ void RecordStore::waitForWrites(std::function<void()> done) {
   m_idleWaiters.append(std::move(done));
 }
 
-void RecordStore::commitRecords(RecordEntries entries, bool everything,
+void RecordStore::commitRecords(RecordEntries entries, CommitScope scope,
                                 std::function<void(bool)> done) {
   waitForWrites(
-      guarded([this, entries = std::move(entries), everything, done = std::move(done)]() mutable {
+      whileAlive([this, entries = std::move(entries), scope, done = std::move(done)]() mutable {
         // Someone else may have started writing first: wait again.
         if (m_writing) {
-          commitRecords(std::move(entries), everything, std::move(done));
+          commitRecords(std::move(entries), scope, std::move(done));
           return;
         }
-        if (!m_database || (m_halted && !everything)) {
+        if (!m_database || (m_halted && scope != CommitScope::Everything)) {
           done(false);
           return;
         }
         m_writing = true;
-        m_database->commit(entries, guarded([this, entries, everything,
-                                             done = std::move(done)](std::optional<QString> error) {
-                             const bool committed = !error;
-                             if (committed) {
-                               for (const RecordEntry& entry : entries) {
-                                 if (entry.text) {
-                                   m_records.insert(entry.key, *entry.text);
-                                 } else {
-                                   m_records.remove(entry.key);
-                                 }
-                                 m_failed.remove(entry.key);
-                               }
-                               if (everything) {
-                                 m_failed.clear();
-                                 m_halted = false;
-                               }
-                             }
-                             if (!m_pending.isEmpty() && !m_halted) {
-                               m_writing = false;
-                               scheduleFlush();
-                             } else {
-                               finishWriting();
-                             }
-                             notifySaving();
-                             done(committed);
-                           }));
+        m_database->commit(
+            entries, whileAlive([this, entries, scope, done = std::move(done),
+                                 state = std::weak_ptr<bool>(m_state)](DatabaseResult error) {
+              const bool committed = !error;
+              if (!isCurrent(state)) {
+                done(committed);  // the store has started afresh: only the caller is told
+                return;
+              }
+              if (committed) {
+                for (const RecordEntry& entry : entries) {
+                  if (entry.text) {
+                    m_records.insert(entry.key, *entry.text);
+                  } else {
+                    m_records.remove(entry.key);
+                  }
+                  m_failed.remove(entry.key);
+                }
+                if (scope == CommitScope::Everything) {
+                  m_failed.clear();
+                  m_halted = false;
+                }
+              }
+              resumeAfterCommit();
+              Q_EMIT savingChanged();
+              done(committed);
+            }));
       }));
 }
 
@@ -150,30 +165,15 @@ void RecordStore::readDatabase(RecordDatabase::ReadDone done) {
 void RecordStore::haltSaving() {
   m_halted = true;
   m_pending.clear();
-  notifySaving();
+  Q_EMIT savingChanged();
 }
 
 bool RecordStore::isSaving() const {
   return m_database && !m_halted && m_failed.isEmpty();
 }
 
-RecordStore::Unsubscribe RecordStore::subscribeSaving(Listener listener) {
-  const int id = m_nextListenerId++;
-  m_listeners.append({id, std::move(listener)});
-  return [alive = std::weak_ptr<bool>(m_alive), this, id] {
-    if (!alive.lock()) return;
-    m_listeners.removeIf([id](const auto& entry) { return entry.first == id; });
-  };
-}
-
-void RecordStore::notifySaving() {
-  const auto listeners = m_listeners;
-  for (const auto& [id, listener] : listeners)
-    listener();
-}
-
 void RecordStore::closeAndErase(std::function<bool()> erase, std::function<void(bool)> done) {
-  waitForWrites(guarded([this, erase = std::move(erase), done = std::move(done)]() mutable {
+  waitForWrites(whileAlive([this, erase = std::move(erase), done = std::move(done)]() mutable {
     if (m_writing) {
       closeAndErase(std::move(erase), std::move(done));
       return;
@@ -184,14 +184,14 @@ void RecordStore::closeAndErase(std::function<bool()> erase, std::function<void(
     }
     // Writes made meanwhile wait in `pending` and go to the fresh database afterwards.
     m_writing = true;
-    m_database->close(guarded([this, erase = std::move(erase), done = std::move(done)] {
-      const bool erased = erase();
-      if (!m_pending.isEmpty() && !m_halted) {
-        m_writing = false;
-        scheduleFlush();
-      } else {
-        finishWriting();
+    m_database->close(whileAlive([this, erase = std::move(erase), done = std::move(done),
+                                  state = std::weak_ptr<bool>(m_state)] {
+      if (!isCurrent(state)) {
+        done(false);  // another database is attached now: erasing under it would lose it
+        return;
       }
+      const bool erased = erase();
+      resumeAfterCommit();
       done(erased);
     }));
   }));

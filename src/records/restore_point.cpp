@@ -1,5 +1,7 @@
 #include "records/restore_point.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/iso_date.h"
 #include "core/random_source.h"
 #include "records/json.h"

@@ -16,12 +16,12 @@ void applyNewRecords(RecordStore& store, const QList<std::optional<QString>>& ne
     entries.append({restoredKeys.at(i), i < newTexts.size() ? newTexts.at(i) : std::nullopt});
   }
   entries.append(kDeleteJournal.first());
-  store.commitRecords(entries, false, [&store, done](bool applied) {
+  store.commitRecords(entries, CommitScope::Some, [&store, done](bool applied) {
     if (applied) {
       done(RestoreStatus::Applied);
       return;
     }
-    store.commitRecords(kDeleteJournal, false, [&store, done](bool journalRemoved) {
+    store.commitRecords(kDeleteJournal, CommitScope::Some, [&store, done](bool journalRemoved) {
       if (journalRemoved) {
         done(RestoreStatus::RolledBack);
         return;
@@ -45,7 +45,7 @@ void applyWithRestorePoint(RecordStore& store, QList<std::optional<QString>> new
     const QString journal = restorePointText(operationId, now, earlier);
 
     store.commitRecords(
-        {{StorageKeys::importRestorePoint, journal}}, false,
+        {{StorageKeys::importRestorePoint, journal}}, CommitScope::Some,
         [&store, newTexts, journal, done](bool written) {
           if (!written) {
             done(RestoreStatus::NotStarted);
@@ -58,7 +58,7 @@ void applyWithRestorePoint(RecordStore& store, QList<std::optional<QString>> new
               return;
             }
             // A journal that cannot be trusted must not stay behind to be acted on later.
-            store.commitRecords(kDeleteJournal, false, [&store, done](bool removed) {
+            store.commitRecords(kDeleteJournal, CommitScope::Some, [&store, done](bool removed) {
               if (!removed) store.haltSaving();
               done(RestoreStatus::NotStarted);
             });

@@ -10,15 +10,6 @@ StoredValues::StoredValues(RecordStorage& storage) : m_storage(storage) {}
 
 StoredValues::~StoredValues() = default;
 
-Json StoredValues::readStoredJson(const QString& key, const Json& defaultValue,
-                                  const JsonValidator& validator) const {
-  const std::optional<QString> text = m_storage.readStored(key);
-  if (!text) return defaultValue;
-  const std::optional<Json> parsed = parseJsonText(*text);
-  if (!parsed) return defaultValue;
-  return validator(*parsed).value_or(defaultValue);
-}
-
 void StoredValues::resetStoredValues(const QStringList& keys) {
   for (const QString& key : keys) {
     m_storage.removeStored(key);
@@ -55,13 +46,8 @@ void StoredValues::tell(const QString& key) {
   }
 }
 
-StoredValue::StoredValue(StoredValues& values, QString key, Json defaultValue,
-                         JsonValidator validator, QObject* parent)
-    : QObject(parent)
-    , m_values(values)
-    , m_key(std::move(key))
-    , m_default(std::move(defaultValue))
-    , m_validator(std::move(validator)) {
+StoredValue::StoredValue(StoredValues& values, QString key, QObject* parent)
+    : QObject(parent), m_values(values), m_key(std::move(key)) {
   m_values.addListener(m_key, this);
 }
 
@@ -69,28 +55,23 @@ StoredValue::~StoredValue() {
   m_values.removeListener(m_key, this);
 }
 
-const Json& StoredValue::value() const {
+const std::any& StoredValue::cached(const Parse& parse) const {
   auto it = m_values.m_cache.find(m_key);
   if (it == m_values.m_cache.end()) {
-    it = m_values.m_cache.emplace(m_key, m_values.readStoredJson(m_key, m_default, m_validator))
-             .first;
+    it = m_values.m_cache.emplace(m_key, parse(m_values.m_storage.readStored(m_key))).first;
   }
   return it->second;
 }
 
-void StoredValue::setValue(const Json& value) {
-  m_values.m_storage.writeStored(m_key, jsonText(value));
-  m_values.m_cache.insert_or_assign(m_key, value);
+void StoredValue::store(std::any value, const QString& text) {
+  m_values.m_storage.writeStored(m_key, text);
+  m_values.m_cache.insert_or_assign(m_key, std::move(value));
   m_values.tell(m_key);
 }
 
-void StoredValue::setValue(const std::function<Json(const Json&)>& update) {
-  setValue(update(value()));
-}
-
-void StoredValue::reset() {
+void StoredValue::remove(std::any defaultValue) {
   m_values.m_storage.removeStored(m_key);
-  m_values.m_cache.insert_or_assign(m_key, m_default);
+  m_values.m_cache.insert_or_assign(m_key, std::move(defaultValue));
   m_values.tell(m_key);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 #include <QHash>
@@ -8,18 +10,14 @@
 #include <QObject>
 #include <QStringList>
 
-#include "records/json.h"
-
 namespace keystrel::records {
 
 class RecordStorage;
 class StoredValue;
 
-// Accepts a parsed record, possibly repaired, or rejects it with none.
-using JsonValidator = std::function<std::optional<Json>(const Json&)>;
-
 // The shared parsed-value cache: one parsed value per key for the whole program, so a change
-// made on one screen is seen at once by every other.
+// made on one screen is seen at once by every other. Values are immutable and shared:
+// whoever holds one keeps it, whatever becomes of the cache.
 class StoredValues {
  public:
   explicit StoredValues(RecordStorage& storage);
@@ -27,15 +25,10 @@ class StoredValues {
   StoredValues(const StoredValues&) = delete;
   StoredValues& operator=(const StoredValues&) = delete;
 
-  // The stored record parsed and validated, or the default. An invalid text stays stored.
-  Json readStoredJson(const QString& key, const Json& defaultValue,
-                      const JsonValidator& validator) const;
   // Removes the keys so that every screen reads them again, and so gets their defaults.
   void resetStoredValues(const QStringList& keys);
-  // Makes every screen parse its record again from the store (after a restore).
+  // Makes every screen parse its record again from the store (after a restore or a reload).
   void forgetStoredValues();
-
-  RecordStorage& storage() const { return m_storage; }
 
  private:
   friend class StoredValue;
@@ -44,36 +37,38 @@ class StoredValues {
   void tell(const QString& key);
 
   RecordStorage& m_storage;
-  // Node-based, so a value handed out stays where it is while other keys come and go.
-  std::unordered_map<QString, Json> m_cache;
+  // Each key holds a std::shared_ptr<const T> of its owner type.
+  std::unordered_map<QString, std::any> m_cache;
   QHash<QString, QList<StoredValue*>> m_listeners;
 };
 
-// One screen's view of one record: its value, changed by any user of the key.
+// One screen's view of one record, without its type: the key, the shared value and the
+// change signal. TypedStoredValue gives the typed value.
 class StoredValue : public QObject {
   Q_OBJECT
 
  public:
-  StoredValue(StoredValues& values, QString key, Json defaultValue, JsonValidator validator,
-              QObject* parent = nullptr);
   ~StoredValue() override;
 
   const QString& key() const { return m_key; }
-  // Stays valid while this value lives; its content follows every change of the key.
-  const Json& value() const;
-  // The screen's value changes at once, whatever becomes of the write.
-  void setValue(const Json& value);
-  void setValue(const std::function<Json(const Json&)>& update);
-  void reset();
 
  Q_SIGNALS:
   void changed();
 
+ protected:
+  using Parse = std::function<std::any(const std::optional<QString>& text)>;
+
+  StoredValue(StoredValues& values, QString key, QObject* parent);
+
+  // The shared value; on first use of the key in this run, `parse` makes it from the text.
+  const std::any& cached(const Parse& parse) const;
+  // The screen's value changes at once, whatever becomes of the write.
+  void store(std::any value, const QString& text);
+  void remove(std::any defaultValue);
+
  private:
   StoredValues& m_values;
   QString m_key;
-  Json m_default;
-  JsonValidator m_validator;
 };
 
 }  // namespace keystrel::records

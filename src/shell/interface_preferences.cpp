@@ -1,56 +1,73 @@
 #include "shell/interface_preferences.h"
 
+#include <nlohmann/json.hpp>
+
 #include "keyboard/keyboard_layouts.h"
 #include "records/storage_keys.h"
+#include "records/stored_codec.h"
 
 namespace keystrel::shell {
 
 using records::Json;
 
-Json defaultInterfacePreferences() {
-  Json prefs = Json::object();
-  prefs["sidebarCollapsed"] = false;
-  prefs["tourSeen"] = false;
-  return prefs;
-}
+namespace {
 
-std::optional<Json> validInterfacePreferences(const Json& value) {
-  if (!value.is_object()) return std::nullopt;
+const QString kSidebarCollapsed = QStringLiteral("sidebarCollapsed");
+const QString kTourSeen = QStringLiteral("tourSeen");
+const QString kKeyboardLayout = QStringLiteral("keyboardLayout");
+
+bool isValid(const Json& value) {
+  if (!value.is_object()) return false;
   const auto flag = [&value](const char* name) {
     return value.contains(name) && value[name].is_boolean();
   };
-  if (!flag("sidebarCollapsed") || !flag("tourSeen")) return std::nullopt;
-  if (value.size() == 2) return value;
-  if (value.size() == 3 && value.contains("keyboardLayout") &&
-      value["keyboardLayout"].is_string() &&
-      keyboard::isLayoutId(records::textOf(value["keyboardLayout"]))) {
-    return value;
-  }
-  return std::nullopt;
+  if (!flag("sidebarCollapsed") || !flag("tourSeen")) return false;
+  if (value.size() == 2) return true;
+  return value.size() == 3 && value.contains("keyboardLayout") &&
+         value["keyboardLayout"].is_string() &&
+         keyboard::isLayoutId(records::textOf(value["keyboardLayout"]));
 }
 
-InterfacePreferences interfacePreferencesFrom(const Json& value) {
+}  // namespace
+
+QString InterfacePreferences::storageKey() {
+  return records::StorageKeys::interface;
+}
+
+InterfacePreferences InterfacePreferences::normalise(const Json& stored) {
   InterfacePreferences prefs;
-  prefs.sidebarCollapsed = value.value("sidebarCollapsed", false);
-  prefs.tourSeen = value.value("tourSeen", false);
-  if (value.contains("keyboardLayout") && value["keyboardLayout"].is_string()) {
-    prefs.keyboardLayout = records::textOf(value["keyboardLayout"]);
+  if (!isValid(stored)) return prefs;
+  prefs.sidebarCollapsed = stored["sidebarCollapsed"].get<bool>();
+  prefs.tourSeen = stored["tourSeen"].get<bool>();
+  if (stored.contains("keyboardLayout")) {
+    prefs.keyboardLayout = records::textOf(stored["keyboardLayout"]);
   }
+  for (auto it = stored.begin(); it != stored.end(); ++it)
+    prefs.storedOrder.append(QString::fromStdString(it.key()));
   return prefs;
 }
 
-Json mergedInterfacePreferences(const Json& current, const Json& changes) {
-  Json merged = current;
-  for (auto it = changes.begin(); it != changes.end(); ++it)
-    merged[it.key()] = it.value();
-  return merged;
+Json InterfacePreferences::toJson() const {
+  QStringList order = storedOrder;
+  for (const QString& field : {kSidebarCollapsed, kTourSeen, kKeyboardLayout}) {
+    if (!order.contains(field)) order.append(field);
+  }
+  Json record = Json::object();
+  for (const QString& field : std::as_const(order)) {
+    if (field == kSidebarCollapsed) {
+      record["sidebarCollapsed"] = sidebarCollapsed;
+    } else if (field == kTourSeen) {
+      record["tourSeen"] = tourSeen;
+    } else if (field == kKeyboardLayout && keyboardLayout) {
+      record["keyboardLayout"] = keyboardLayout->toStdString();
+    }
+  }
+  return record;
 }
 
-InterfacePreferencesValue::InterfacePreferencesValue(records::StoredValues& values, QObject* parent)
-    : QObject(parent)
-    , m_value(values, records::StorageKeys::interface, defaultInterfacePreferences(),
-              validInterfacePreferences)
-    , m_layoutId(currentLayout().id) {
+InterfacePreferencesValue::InterfacePreferencesValue(records::RecordAccess& records,
+                                                     QObject* parent)
+    : QObject(parent), m_value(records), m_layoutId(currentLayout().id) {
   connect(&m_value, &records::StoredValue::changed, this, [this] {
     Q_EMIT changed();
     const QString layoutId = currentLayout().id;
@@ -62,11 +79,12 @@ InterfacePreferencesValue::InterfacePreferencesValue(records::StoredValues& valu
 }
 
 InterfacePreferences InterfacePreferencesValue::prefs() const {
-  return interfacePreferencesFrom(m_value.value());
+  return *m_value.value();
 }
 
-void InterfacePreferencesValue::update(const Json& changes) {
-  m_value.setValue(mergedInterfacePreferences(m_value.value(), changes));
+void InterfacePreferencesValue::update(
+    const std::function<InterfacePreferences(InterfacePreferences)>& change) {
+  m_value.update(change);
 }
 
 void InterfacePreferencesValue::reset() {
@@ -78,7 +96,12 @@ const keyboard::KeyboardLayout& InterfacePreferencesValue::currentLayout() const
 }
 
 void InterfacePreferencesValue::chooseLayout(const QString& layoutId) {
-  update(Json{{"keyboardLayout", layoutId.toStdString()}});
+  update([&layoutId](InterfacePreferences prefs) {
+    prefs.keyboardLayout = layoutId;
+    return prefs;
+  });
 }
 
 }  // namespace keystrel::shell
+
+template struct keystrel::records::StoredCodec<keystrel::shell::InterfacePreferences>;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "records/json.h"
-#include "records/stored_values.h"
+#include "records/typed_stored_value.h"
 
 namespace keystrel::keyboard {
 struct KeyboardLayout;
@@ -14,32 +16,36 @@ struct KeyboardLayout;
 
 namespace keystrel::shell {
 
+// The record `keystrel-interface`.
 struct InterfacePreferences {
   bool sidebarCollapsed = false;
   bool tourSeen = false;
   std::optional<QString> keyboardLayout;  // absent means the US layout
+  // The order the fields were stored in: a change keeps it and adds new fields last.
+  QStringList storedOrder;
 
-  bool operator==(const InterfacePreferences&) const = default;
+  static QString storageKey();
+  // Exactly the two flags, or the two flags and a known layout id; anything else is rejected
+  // whole, so all three settings go back to their defaults together.
+  static InterfacePreferences normalise(const records::Json& stored);
+  records::Json toJson() const;
+
+  // The settings alone; where the fields stood does not make a different record.
+  bool operator==(const InterfacePreferences& other) const {
+    return sidebarCollapsed == other.sidebarCollapsed && tourSeen == other.tourSeen &&
+           keyboardLayout == other.keyboardLayout;
+  }
 };
-
-records::Json defaultInterfacePreferences();
-// Exactly the two flags, or the two flags and a known layout id; anything else is rejected
-// whole, so all three settings go back to their defaults together.
-std::optional<records::Json> validInterfacePreferences(const records::Json& value);
-InterfacePreferences interfacePreferencesFrom(const records::Json& value);
-// Merges fields into the record: fields already there keep their place, new ones come last.
-records::Json mergedInterfacePreferences(const records::Json& current,
-                                         const records::Json& changes);
 
 // The interface preferences as every screen sees them.
 class InterfacePreferencesValue : public QObject {
   Q_OBJECT
 
  public:
-  explicit InterfacePreferencesValue(records::StoredValues& values, QObject* parent = nullptr);
+  explicit InterfacePreferencesValue(records::RecordAccess& records, QObject* parent = nullptr);
 
   InterfacePreferences prefs() const;
-  void update(const records::Json& changes);
+  void update(const std::function<InterfacePreferences(InterfacePreferences)>& change);
   void reset();
 
   const keyboard::KeyboardLayout& currentLayout() const;
@@ -51,7 +57,7 @@ class InterfacePreferencesValue : public QObject {
   void layoutChanged();
 
  private:
-  records::StoredValue m_value;
+  records::TypedStoredValue<InterfacePreferences> m_value;
   QString m_layoutId;
 };
 

@@ -1,7 +1,10 @@
 #include "typing/test_settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/iso_date.h"
 #include "records/storage_keys.h"
+#include "records/stored_codec.h"
 #include "typing/durations.h"
 
 namespace keystrel::typing {
@@ -69,16 +72,16 @@ QString lengthButtonName(const TestSettings& settings) {
       .arg(longDurationLabel(settings.duration), difficulty);
 }
 
-TestSettings updateSettings(const TestSettings& current, const Json& changes,
+TestSettings updateSettings(const TestSettings& current,
+                            const std::function<void(TestSettings&)>& change,
                             const QDateTime& now) {
-  Json laid = current.toJson();
-  if (records::isPlainObject(changes)) {
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-      laid[it.key()] = it.value();
-  }
-  TestSettings updated = TestSettings::normalise(laid);
+  TestSettings laid = current;
+  change(laid);
+  TestSettings updated = TestSettings::normalise(laid.toJson());
   updated.updatedAt = core::formatIsoDateTime(now);
   return updated;
 }
 
 }  // namespace keystrel::typing
+
+template struct keystrel::records::StoredCodec<keystrel::typing::TestSettings>;

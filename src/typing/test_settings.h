@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QDateTime>
@@ -34,9 +35,9 @@ struct TestSettings {
 // length and settings".
 QString lengthButtonName(const TestSettings& settings);
 
-// Lays the changes over the settings, reads the result again by the same rules (a change
+// Lays the change over the settings, reads the result again by the same rules (a change
 // that breaks a rule gives that field's default) and stamps the time of the change.
-TestSettings updateSettings(const TestSettings& current, const records::Json& changes,
-                            const QDateTime& now);
+TestSettings updateSettings(const TestSettings& current,
+                            const std::function<void(TestSettings&)>& change, const QDateTime& now);
 
 }  // namespace keystrel::typing

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 
-#include "records/stored_values.h"
+#include "records/typed_stored_value.h"
 #include "typing/test_settings.h"
 
 namespace keystrel::core {
@@ -17,19 +19,20 @@ class TestSettingsValue : public QObject {
   Q_OBJECT
 
  public:
-  TestSettingsValue(records::StoredValues& values, const core::WallClock& clock,
+  TestSettingsValue(records::RecordAccess& records, const core::WallClock& clock,
                     QObject* parent = nullptr);
 
-  TestSettings settings() const;
-  void updateSettings(const records::Json& changes);
+  TestSettings settings() const { return *m_value.value(); }
+  // Applies the change by the settings' rules and stamps its time.
+  void updateSettings(const std::function<void(TestSettings&)>& change);
   // Removes the record, so the defaults apply.
-  void resetSettings();
+  void resetSettings() { m_value.reset(); }
 
  Q_SIGNALS:
   void changed();
 
  private:
-  records::StoredValue m_value;
+  records::TypedStoredValue<TestSettings> m_value;
   const core::WallClock& m_clock;
 };
 

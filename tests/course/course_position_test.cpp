@@ -1,5 +1,6 @@
 #include "course/course_position.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "course/learning_record.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace keystrel::course {

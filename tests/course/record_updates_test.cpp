@@ -1,5 +1,7 @@
 #include "course/record_updates.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace keystrel::course {

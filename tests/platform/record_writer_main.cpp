@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
     for (int key = 0; key < 5; ++key) {
       entries.append({QStringLiteral("key-%1").arg(key), recordText(number, key)});
     }
-    database->commit(entries, [&, number](std::optional<QString> error) {
+    database->commit(entries, [&, number](records::DatabaseResult error) {
       if (error) {
-        std::fprintf(stderr, "%s\n", qPrintable(*error));
+        std::fprintf(stderr, "%s\n", qPrintable(records::databaseErrorText(*error)));
         QCoreApplication::exit(1);
         return;
       }
@@ -46,9 +46,9 @@ int main(int argc, char** argv) {
       burst(number + 1);
     });
   };
-  opener.open([&](std::shared_ptr<records::RecordDatabase> opened, const QString& error) {
+  opener.open([&](std::shared_ptr<records::RecordDatabase> opened, records::DatabaseResult error) {
     if (!opened) {
-      std::fprintf(stderr, "%s\n", qPrintable(error));
+      std::fprintf(stderr, "%s\n", qPrintable(records::databaseErrorText(*error)));
       QCoreApplication::exit(1);
       return;
     }

@@ -19,6 +19,8 @@
 namespace keystrel::platform {
 namespace {
 
+using records::DatabaseError;
+using records::DatabaseResult;
 using records::RecordDatabase;
 using records::RecordEntries;
 using records::RecordMap;
@@ -32,18 +34,18 @@ T waitFor(std::optional<T>& result, int timeoutMs = 10000) {
   return result.value_or(T{});
 }
 
-std::pair<std::shared_ptr<RecordDatabase>, QString> openIn(const QString& folder) {
+std::pair<std::shared_ptr<RecordDatabase>, DatabaseResult> openIn(const QString& folder) {
   SqliteRecordDatabaseOpener opener(folder);
-  std::optional<std::pair<std::shared_ptr<RecordDatabase>, QString>> result;
-  opener.open([&](std::shared_ptr<RecordDatabase> database, const QString& error) {
+  std::optional<std::pair<std::shared_ptr<RecordDatabase>, DatabaseResult>> result;
+  opener.open([&](std::shared_ptr<RecordDatabase> database, DatabaseResult error) {
     result = {std::move(database), error};
   });
   return waitFor(result);
 }
 
-std::optional<QString> commit(RecordDatabase& database, const RecordEntries& entries) {
-  std::optional<std::optional<QString>> result;
-  database.commit(entries, [&](std::optional<QString> error) { result = error; });
+DatabaseResult commit(RecordDatabase& database, const RecordEntries& entries) {
+  std::optional<DatabaseResult> result;
+  database.commit(entries, [&](DatabaseResult error) { result = error; });
   return waitFor(result);
 }
 
@@ -65,7 +67,7 @@ TEST(SqliteRecordDatabase, RecordsSurviveClosingAndReopening) {
   QTemporaryDir folder;
   {
     auto [database, error] = openIn(folder.path());
-    ASSERT_TRUE(database) << error.toStdString();
+    ASSERT_TRUE(database);
     EXPECT_EQ(commit(*database, {{QStringLiteral("a"), QStringLiteral("1")},
                                  {QStringLiteral("b"), QStringLiteral("\"two\" ✓")},
                                  {QStringLiteral("gone"), std::nullopt}}),
@@ -102,20 +104,100 @@ TEST(SqliteRecordDatabase, TheTableComesWithASchemaVersionAndOnlyTextsAreRead) {
   sqlite3_close(db);
 }
 
-TEST(SqliteRecordDatabase, AFileDeletedUnderneathIsNotWrittenIntoNothing) {
+// Deleted underneath while running, the file or its whole folder is made again with every
+// record it held, before anything else is written.
+TEST(SqliteRecordDatabase, AFileDeletedUnderneathIsMadeAgainWithEverythingItHeld) {
+  for (const bool wholeFolder : {false, true}) {
+    QTemporaryDir parent;
+    const QString folder = QDir(parent.path()).filePath(QStringLiteral("data"));
+    auto [database, error] = openIn(folder);
+    ASSERT_TRUE(database);
+    ASSERT_EQ(commit(*database, {{QStringLiteral("before"), QStringLiteral("1")},
+                                 {QStringLiteral("changed"), QStringLiteral("old")}}),
+              std::nullopt);
+    const QString path = SqliteRecordDatabaseOpener::databasePath(folder);
+    if (wholeFolder) {
+      ASSERT_TRUE(QDir(folder).removeRecursively());
+    } else {
+      for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + QString::fromLatin1(suffix));
+    }
+
+    ASSERT_EQ(commit(*database, {{QStringLiteral("changed"), QStringLiteral("new")}}),
+              std::nullopt);
+    database.reset();
+    auto [reopened, reopenError] = openIn(folder);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(readAll(*reopened), (RecordMap{{QStringLiteral("before"), QStringLiteral("1")},
+                                             {QStringLiteral("changed"), QStringLiteral("new")}}))
+        << (wholeFolder ? "folder" : "file");
+  }
+}
+
+TEST(SqliteRecordDatabase, EveryTextComesBackExactlyAsItWent) {
   QTemporaryDir folder;
   auto [database, error] = openIn(folder.path());
   ASSERT_TRUE(database);
-  ASSERT_EQ(commit(*database, {{QStringLiteral("before"), QStringLiteral("1")}}), std::nullopt);
-  const QString path = SqliteRecordDatabaseOpener::databasePath(folder.path());
-  for (const char* suffix : {"", "-wal", "-shm"})
-    QFile::remove(path + QString::fromLatin1(suffix));
-
-  ASSERT_EQ(commit(*database, {{QStringLiteral("after"), QStringLiteral("2")}}), std::nullopt);
+  const QString texts[] = {
+      QString(QChar(0xD800)),                                     // a lone high surrogate
+      QStringLiteral("a") + QChar(0xDFFF) + QStringLiteral("b"),  // a lone low one
+      QString(QChar(0xDC00)) + QChar(0xD800),                     // a pair the wrong way round
+      QStringLiteral("ß ✓ 😀 \u0000"),
+      QString(QChar(0)) + QStringLiteral("after a nul"),
+  };
+  RecordEntries entries;
+  for (int i = 0; i < std::size(texts); ++i) {
+    entries.append({QStringLiteral("key %1 ").arg(i) + texts[i], texts[i]});
+  }
+  ASSERT_EQ(commit(*database, entries), std::nullopt);
   database.reset();
   auto [reopened, reopenError] = openIn(folder.path());
   ASSERT_TRUE(reopened);
-  EXPECT_EQ(readAll(*reopened), (RecordMap{{QStringLiteral("after"), QStringLiteral("2")}}));
+  const std::optional<RecordMap> read = readAll(*reopened);
+  ASSERT_TRUE(read);
+  for (const records::RecordEntry& entry : entries) {
+    EXPECT_EQ(read->value(entry.key, QStringLiteral("<missing>")), *entry.text)
+        << entry.key.toStdString();
+  }
+}
+
+// A file of a later schema is refused and left byte for byte as it was.
+TEST(SqliteRecordDatabase, ANewerSchemaIsRefusedAndLeftUnaltered) {
+  QTemporaryDir folder;
+  const QString path = SqliteRecordDatabaseOpener::databasePath(folder.path());
+  const QByteArray newer = QByteArray("PRAGMA user_version = ") +
+                           QByteArray::number(SqliteRecordWorker::kSchemaVersion + 1) +
+                           "; CREATE TABLE records (key TEXT PRIMARY KEY, value TEXT, extra);"
+                           " INSERT INTO records VALUES ('typing-test-history', '[]', 1);";
+  ASSERT_EQ(runSql(path, newer.constData()), SQLITE_OK);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+
+  auto [database, error] = openIn(folder.path());
+  EXPECT_FALSE(database);
+  EXPECT_EQ(error, DatabaseError::NewerVersion);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
+}
+
+// Destroyed with work still queued, the database finishes it (nothing asked for is lost)
+// and drops the completions it can no longer deliver.
+TEST(SqliteRecordDatabase, DestroyedWithWorkQueuedItFinishesTheWork) {
+  QTemporaryDir folder;
+  auto [database, error] = openIn(folder.path());
+  ASSERT_TRUE(database);
+  bool told = false;
+  database->commit({{QStringLiteral("a"), QStringLiteral("1")}},
+                   [&told](DatabaseResult) { told = true; });
+  database.reset();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(told);
+  auto [reopened, reopenError] = openIn(folder.path());
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(readAll(*reopened), (RecordMap{{QStringLiteral("a"), QStringLiteral("1")}}));
 }
 
 TEST(SqliteRecordDatabase, FailuresCarryTheirReasons) {
@@ -125,14 +207,14 @@ TEST(SqliteRecordDatabase, FailuresCarryTheirReasons) {
   QFile file(blockedFolder);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
-  EXPECT_EQ(openIn(blockedFolder).second, records::kDatabaseDidNotOpen);
+  EXPECT_EQ(openIn(blockedFolder).second, DatabaseError::DidNotOpen);
 
   // Another connection holds the file while the table is still to be made.
   const QString path = SqliteRecordDatabaseOpener::databasePath(folder.path());
   sqlite3* other = nullptr;
   sqlite3_open(path.toUtf8().constData(), &other);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  EXPECT_EQ(openIn(folder.path()).second, records::kDatabaseBlocked);
+  EXPECT_EQ(openIn(folder.path()).second, DatabaseError::Blocked);
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   EXPECT_TRUE(openIn(folder.path()).first);
@@ -191,22 +273,68 @@ TEST(SqliteRecordDatabase, SurvivesBeingKilledMidWrite) {
   EXPECT_GT(reportedTotal, 0) << "the writer never got a commit in";
 }
 
-TEST(JsonFilePreferenceStorage, MissingOrBrokenFilesReadAsEmpty) {
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(JsonFilePreferenceStorage, AMissingFileIsEmptyAndAnEntryThatIsNotTextIsKept) {
   QTemporaryDir folder;
   const QString path = JsonFilePreferenceStorage::filePath(folder.path());
   JsonFilePreferenceStorage missing(path);
   EXPECT_TRUE(missing.isReadable());
   EXPECT_FALSE(missing.value(QStringLiteral("theme")));
 
-  for (const char* broken : {"{not json", "[\"a\"]", "", "{\"theme\":5}"}) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(broken);
-    file.close();
+  writeFile(path, R"({"theme":5,"keystrel-interface":"{}"})");
+  JsonFilePreferenceStorage storage(path);
+  EXPECT_TRUE(storage.isReadable());
+  EXPECT_FALSE(storage.value(QStringLiteral("theme")));
+  EXPECT_TRUE(storage.removeValue(QStringLiteral("keystrel-interface")));
+  EXPECT_EQ(readFile(path), QByteArray(R"({"theme":5})"));
+}
+
+// A file that is not the object of texts it should be is unreadable, not empty: the move
+// from it is tried again later, and its bytes are kept before anything replaces it.
+TEST(JsonFilePreferenceStorage, ADamagedFileIsUnreadableAndItsBytesAreKept) {
+  for (const QByteArray damaged :
+       {QByteArray("{\"typing-test-history\":\"[1]\""), QByteArray("[\"a\"]"), QByteArray(""),
+        QByteArray("\xff\xfe{}")}) {
+    QTemporaryDir folder;
+    const QString path = JsonFilePreferenceStorage::filePath(folder.path());
+    writeFile(path, damaged);
     JsonFilePreferenceStorage storage(path);
-    EXPECT_TRUE(storage.isReadable()) << broken;
-    EXPECT_FALSE(storage.value(QStringLiteral("theme"))) << broken;
+    EXPECT_FALSE(storage.isReadable()) << damaged.constData();
+    EXPECT_TRUE(storage.setValue(QStringLiteral("theme"), QStringLiteral("dark")));
+    EXPECT_TRUE(storage.setValue(QStringLiteral("theme"), QStringLiteral("light")));
+    const QString kept =
+        QDir(folder.path()).filePath(QStringLiteral("keystrel-preferences.damaged.json"));
+    EXPECT_EQ(readFile(kept), damaged);
+    EXPECT_EQ(JsonFilePreferenceStorage(path).value(QStringLiteral("theme")),
+              QStringLiteral("light"));
+    // Kept once per damaged file: the second write found the file its own.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
   }
+}
+
+TEST(JsonFilePreferenceStorage, AnEarlierKeptCopyIsNeverOverwritten) {
+  QTemporaryDir folder;
+  const QString path = JsonFilePreferenceStorage::filePath(folder.path());
+  writeFile(JsonFilePreferenceStorage::damagedCopyPath(path), "first");
+  writeFile(path, "second");
+  JsonFilePreferenceStorage storage(path);
+  EXPECT_TRUE(storage.setValue(QStringLiteral("theme"), QStringLiteral("dark")));
+  EXPECT_EQ(
+      readFile(QDir(folder.path()).filePath(QStringLiteral("keystrel-preferences.damaged.json"))),
+      QByteArray("first"));
+  EXPECT_EQ(
+      readFile(QDir(folder.path()).filePath(QStringLiteral("keystrel-preferences.damaged-2.json"))),
+      QByteArray("second"));
 }
 
 TEST(JsonFilePreferenceStorage, WritesAreKeptAndAFailedWriteChangesOnlyMemory) {

@@ -51,7 +51,7 @@ TEST_F(LoadingTest, OlderRecordsAreMovedOnceAndThenLeftAlone) {
   EXPECT_EQ(database->data, (RecordMap{{StorageKeys::history, QStringLiteral("[1]")},
                                        {StorageKeys::settings, QStringLiteral("{}")},
                                        {kMoveMarkerKey, kMarkerTime}}));
-  ASSERT_EQ(database->committed.size(), 1);  // one transaction, marker included
+  ASSERT_EQ(database->committed.size(), 2);  // the records, then the marker once they read back
   EXPECT_EQ(preferences.values,
             (QMap<QString, QString>{{StorageKeys::theme, QStringLiteral("dark")}}));
   EXPECT_EQ(store->readRecord(StorageKeys::history), QStringLiteral("[1]"));
@@ -59,7 +59,7 @@ TEST_F(LoadingTest, OlderRecordsAreMovedOnceAndThenLeftAlone) {
   EXPECT_TRUE(store->isSaving());
 
   EXPECT_EQ(start(), RecoveryOutcome::None);  // already moved: nothing is written again
-  EXPECT_EQ(database->committed.size(), 1);
+  EXPECT_EQ(database->committed.size(), 2);
 }
 
 TEST_F(LoadingTest, ADatabaseValueWinsButTheOlderOneIsStillRemoved) {
@@ -101,6 +101,25 @@ TEST_F(LoadingTest, AMoveThatDoesNotReadBackHasFailed) {
   tasks.runAll();
   EXPECT_EQ(outcome, MoveOutcome::Failed);
   EXPECT_EQ(preferences.values.size(), 1);
+}
+
+// The marker stands only for a move that read back equal: otherwise the older copies stay,
+// what did not read back is taken out again, and the next start moves them once more.
+TEST_F(LoadingTest, AMoveThatReadsBackWrongLeavesNoMarkerAndIsTriedAgain) {
+  preferences.values = {{StorageKeys::history, QStringLiteral("[1]")}};
+  database->readsBackAs = {{StorageKeys::history, QStringLiteral("[?]")}};
+  EXPECT_EQ(start(), RecoveryOutcome::None);
+  EXPECT_FALSE(database->data.contains(kMoveMarkerKey));
+  EXPECT_FALSE(database->data.contains(StorageKeys::history));
+  EXPECT_EQ(preferences.values.size(), 1);
+  EXPECT_FALSE(store->isSaving());
+  EXPECT_EQ(store->readRecord(StorageKeys::history), QStringLiteral("[1]"));
+
+  database->readsBackAs.clear();
+  EXPECT_EQ(start(), RecoveryOutcome::None);
+  EXPECT_EQ(database->data.value(StorageKeys::history), QStringLiteral("[1]"));
+  EXPECT_TRUE(database->data.contains(kMoveMarkerKey));
+  EXPECT_TRUE(preferences.values.isEmpty());
 }
 
 TEST_F(LoadingTest, AnUnreadablePreferenceStorageDoesNotStopLoading) {

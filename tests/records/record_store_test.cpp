@@ -14,14 +14,12 @@ class RecordStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     store.initialiseStore(database, {{QStringLiteral("kept"), QStringLiteral("1")}});
-    unsubscribe = store.subscribeSaving([this] { ++told; });
-    told = 0;
+    QObject::connect(&store, &RecordStore::savingChanged, [this] { ++told; });
   }
 
   ManualTaskQueue tasks;
   std::shared_ptr<FakeRecordDatabase> database = std::make_shared<FakeRecordDatabase>(tasks);
   RecordStore store{tasks};
-  RecordStore::Unsubscribe unsubscribe;
   int told = 0;
 };
 
@@ -86,12 +84,13 @@ TEST_F(RecordStoreTest, AHaltedStoreKeepsWritesInMemoryUntilEverythingIsCommitte
   EXPECT_EQ(store.readRecord(kA), QStringLiteral("memory only"));
 
   std::optional<bool> result;
-  store.commitRecords({{kB, QStringLiteral("x")}}, false, [&](bool ok) { result = ok; });
+  store.commitRecords({{kB, QStringLiteral("x")}}, CommitScope::Some,
+                      [&](bool ok) { result = ok; });
   tasks.runAll();
   EXPECT_EQ(result, false);
   EXPECT_EQ(database->attempts, 0);
 
-  store.commitRecords({{kB, std::nullopt}}, true, [&](bool ok) { result = ok; });
+  store.commitRecords({{kB, std::nullopt}}, CommitScope::Everything, [&](bool ok) { result = ok; });
   tasks.runAll();
   EXPECT_EQ(result, true);
   EXPECT_TRUE(store.isSaving());
@@ -108,7 +107,8 @@ TEST_F(RecordStoreTest, CommitRecordsWaitsForTheFlushAndClearsFailedKeys) {
 
   store.writeRecord(kB, QStringLiteral("b"));  // a flush is now on its way
   std::optional<bool> result;
-  store.commitRecords({{kA, QStringLiteral("c")}}, false, [&](bool ok) { result = ok; });
+  store.commitRecords({{kA, QStringLiteral("c")}}, CommitScope::Some,
+                      [&](bool ok) { result = ok; });
   tasks.runAll();
   EXPECT_EQ(result, true);
   ASSERT_EQ(database->committed.size(), 2);  // the flush first, then the commit
@@ -120,7 +120,7 @@ TEST_F(RecordStoreTest, CommitRecordsWaitsForTheFlushAndClearsFailedKeys) {
 TEST_F(RecordStoreTest, AFailedCommitRecordsLeavesTheCacheAlone) {
   database->refuseCommits = true;
   std::optional<bool> result;
-  store.commitRecords({{QStringLiteral("kept"), std::nullopt}}, true,
+  store.commitRecords({{QStringLiteral("kept"), std::nullopt}}, CommitScope::Everything,
                       [&](bool ok) { result = ok; });
   tasks.runAll();
   EXPECT_EQ(result, false);
@@ -168,10 +168,25 @@ TEST_F(RecordStoreTest, ErasingClosesFirstAndSavesLaterWritesToTheFreshDatabase)
   EXPECT_EQ(database->data, (RecordMap{{kA, QStringLiteral("after")}}));
 }
 
-TEST_F(RecordStoreTest, UnsubscribedListenersAreNotTold) {
-  unsubscribe();
-  store.haltSaving();
-  EXPECT_EQ(told, 0);
+// Starting afresh (a reload) must not leave anyone hanging: waiters are released, and a
+// commit still running answers its caller without touching the new state.
+TEST_F(RecordStoreTest, InitialisingAgainAnswersEveryoneStillWaiting) {
+  store.writeRecord(kA, QStringLiteral("a"));
+  bool idle = false;
+  store.waitForWrites([&] { idle = true; });
+  std::optional<bool> committed;
+  store.commitRecords({{kB, QStringLiteral("b")}}, CommitScope::Some,
+                      [&](bool ok) { committed = ok; });
+  ASSERT_TRUE(tasks.runOne());  // the flush of "a" is on its way
+
+  auto fresh = std::make_shared<FakeRecordDatabase>(tasks);
+  store.initialiseStore(fresh, {{kA, QStringLiteral("fresh")}});
+  EXPECT_TRUE(idle);
+  tasks.runAll();
+  EXPECT_EQ(committed, true);  // went to the database attached now
+  EXPECT_EQ(fresh->data.value(kB), QStringLiteral("b"));
+  EXPECT_EQ(store.readRecord(kA), QStringLiteral("fresh"));
+  EXPECT_TRUE(store.isSaving());
 }
 
 }  // namespace

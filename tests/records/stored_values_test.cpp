@@ -1,10 +1,14 @@
 #include "records/stored_values.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include "records/record_storage.h"
 #include "records/record_store.h"
 #include "records/storage_keys.h"
+#include "records/stored_codec.h"
+#include "records/typed_stored_value.h"
 #include "support/fake_record_database.h"
 #include "support/memory_preference_storage.h"
 
@@ -15,9 +19,32 @@ using testing::FakeRecordDatabase;
 using testing::ManualTaskQueue;
 using testing::MemoryPreferenceStorage;
 
-std::optional<Json> acceptObjects(const Json& value) {
-  if (!value.is_object()) return std::nullopt;
-  return value;
+// A small owner type: repaired field by field, like the real records.
+template <const QString& key>
+struct Counter {
+  QString name;
+  int count = 0;
+
+  static QString storageKey() { return key; }
+  static Counter normalise(const Json& stored) {
+    Counter counter;
+    if (!stored.is_object()) return counter;
+    if (stored.contains("name") && stored["name"].is_string()) {
+      counter.name = textOf(stored["name"]);
+    }
+    if (stored.contains("count") && stored["count"].is_number_integer()) {
+      counter.count = stored["count"].get<int>();
+    }
+    return counter;
+  }
+  Json toJson() const { return Json{{"name", name.toStdString()}, {"count", count}}; }
+  bool operator==(const Counter&) const = default;
+};
+using Progress = Counter<StorageKeys::progress>;
+using Interface = Counter<StorageKeys::interface>;
+
+Progress progressOf(int count, const char* name = "") {
+  return {QString::fromUtf8(name), count};
 }
 
 class StoredValuesTest : public ::testing::Test {
@@ -30,64 +57,87 @@ class StoredValuesTest : public ::testing::Test {
   MemoryPreferenceStorage preferences;
   RecordStorage storage{store, &preferences};
   StoredValues values{storage};
+  RecordAccess access{store, values};
 };
 
-TEST_F(StoredValuesTest, ARejectedTextReadsAsTheDefaultAndStaysStoredUntilWritten) {
-  for (const char* stored : {"[]", "null", "not json", "{\"count\":"}) {
+TEST_F(StoredValuesTest, StoredTextsAreRepairedOrReadAsTheDefaultAndStayStoredUntilWritten) {
+  const std::pair<const char*, Progress> cases[] = {
+      {"[]", {}},
+      {"null", {}},
+      {"not json", {}},
+      {"{\"count\":", {}},
+      {"{\"name\":\"x\",\"count\":\"many\"}", progressOf(0, "x")},  // the good field survives
+      {"{\"count\":4}", progressOf(4)},
+  };
+  for (const auto& [stored, expected] : cases) {
     store.initialiseStore(database, {{StorageKeys::progress, QString::fromUtf8(stored)}});
     values.forgetStoredValues();
-    StoredValue progress(values, StorageKeys::progress, Json{{"count", 0}}, acceptObjects);
-    EXPECT_EQ(progress.value(), (Json{{"count", 0}})) << stored;
+    TypedStoredValue<Progress> progress(access);
+    EXPECT_EQ(*progress.value(), expected) << stored;
     EXPECT_EQ(store.readRecord(StorageKeys::progress), QString::fromUtf8(stored));
   }
-  StoredValue progress(values, StorageKeys::progress, Json{{"count", 0}}, acceptObjects);
-  progress.setValue(Json{{"count", 1}});
-  EXPECT_EQ(store.readRecord(StorageKeys::progress), QStringLiteral("{\"count\":1}"));
+  TypedStoredValue<Progress> progress(access);
+  progress.setValue(progressOf(1));
+  EXPECT_EQ(store.readRecord(StorageKeys::progress), QStringLiteral(R"({"name":"","count":1})"));
 }
 
 TEST_F(StoredValuesTest, TwoUsersOfAKeySeeEachOthersChangesAtOnce) {
-  StoredValue first(values, StorageKeys::progress, Json{{"count", 0}}, acceptObjects);
-  StoredValue second(values, StorageKeys::progress, Json{{"count", 0}}, acceptObjects);
+  const auto first = useStoredValue<Progress>(access);
+  const auto second = useStoredValue<Progress>(access);
   int secondChanged = 0;
-  QObject::connect(&second, &StoredValue::changed, [&] { ++secondChanged; });
+  QObject::connect(second.get(), &StoredValue::changed, [&] { ++secondChanged; });
 
-  first.setValue([](const Json& current) {
-    Json next = current;
-    next["count"] = current["count"].get<int>() + 2;
-    return next;
+  first->update([](Progress current) {
+    current.count += 2;
+    return current;
   });
-  EXPECT_EQ(second.value()["count"], 2);
+  EXPECT_EQ(second->value()->count, 2);
   EXPECT_EQ(secondChanged, 1);
   tasks.runAll();
-  EXPECT_EQ(database->data.value(StorageKeys::progress), QStringLiteral("{\"count\":2}"));
+  EXPECT_EQ(database->data.value(StorageKeys::progress),
+            QStringLiteral(R"({"name":"","count":2})"));
 
-  second.reset();
-  EXPECT_EQ(first.value(), (Json{{"count", 0}}));
+  second->reset();
+  EXPECT_EQ(*first->value(), Progress{});
+  EXPECT_EQ(secondChanged, 2);
   tasks.runAll();
   EXPECT_FALSE(database->data.contains(StorageKeys::progress));
 }
 
+// Values are shared, never lent: one held across a forget, a reset or a change stays whole
+// (the sanitizer build catches any use of freed memory here).
+TEST_F(StoredValuesTest, AHeldValueOutlivesEveryChangeOfTheCache) {
+  TypedStoredValue<Progress> progress(access);
+  progress.setValue(progressOf(3, "held"));
+  const TypedStoredValue<Progress>::Value held = progress.value();
+  values.forgetStoredValues();
+  values.resetStoredValues({StorageKeys::progress});
+  progress.setValue(progressOf(9));
+  EXPECT_EQ(*held, progressOf(3, "held"));
+  EXPECT_EQ(*progress.value(), progressOf(9));
+}
+
 TEST_F(StoredValuesTest, AHaltedStoreStillChangesWhatEveryScreenShows) {
   store.haltSaving();
-  StoredValue first(values, StorageKeys::progress, Json{{"count", 0}}, acceptObjects);
-  StoredValue second(values, StorageKeys::progress, Json{{"count", 0}}, acceptObjects);
-  first.setValue(Json{{"count", 5}});
-  EXPECT_EQ(second.value()["count"], 5);
+  TypedStoredValue<Progress> first(access);
+  TypedStoredValue<Progress> second(access);
+  first.setValue(progressOf(5));
+  EXPECT_EQ(second.value()->count, 5);
   tasks.runAll();
   EXPECT_EQ(database->attempts, 0);
 }
 
 TEST_F(StoredValuesTest, KeysOutsideTheDatabaseGoToThePreferenceStorage) {
-  StoredValue interface(values, StorageKeys::interface, Json::object(), acceptObjects);
-  interface.setValue(Json{{"tourSeen", true}});
+  TypedStoredValue<Interface> interface(access);
+  interface.setValue({QStringLiteral("a"), 1});
   EXPECT_EQ(preferences.values.value(StorageKeys::interface),
-            QStringLiteral("{\"tourSeen\":true}"));
+            QStringLiteral(R"({"name":"a","count":1})"));
   EXPECT_FALSE(store.readRecord(StorageKeys::interface).has_value());
 
   // A failing preference storage changes only memory.
   preferences.writable = false;
-  interface.setValue(Json{{"tourSeen", false}});
-  EXPECT_EQ(interface.value()["tourSeen"], false);
+  interface.setValue({QStringLiteral("b"), 2});
+  EXPECT_EQ(interface.value()->count, 2);
 
   RecordStorage withoutPreferences(store, nullptr);
   EXPECT_FALSE(withoutPreferences.readStored(StorageKeys::theme).has_value());
@@ -95,8 +145,8 @@ TEST_F(StoredValuesTest, KeysOutsideTheDatabaseGoToThePreferenceStorage) {
 }
 
 TEST_F(StoredValuesTest, ResettingAndForgettingMakeScreensReadAgain) {
-  StoredValue progress(values, StorageKeys::progress, Json{{"count", 0}}, acceptObjects);
-  progress.setValue(Json{{"count", 3}});
+  TypedStoredValue<Progress> progress(access);
+  progress.setValue(progressOf(3));
   int changed = 0;
   QObject::connect(&progress, &StoredValue::changed, [&] { ++changed; });
 
@@ -104,24 +154,12 @@ TEST_F(StoredValuesTest, ResettingAndForgettingMakeScreensReadAgain) {
   store.writeRecord(StorageKeys::progress, QStringLiteral("{\"count\":7}"));
   values.forgetStoredValues();
   EXPECT_EQ(changed, 1);
-  EXPECT_EQ(progress.value()["count"], 7);
+  EXPECT_EQ(progress.value()->count, 7);
 
   values.resetStoredValues({StorageKeys::progress});
   EXPECT_EQ(changed, 2);
-  EXPECT_EQ(progress.value()["count"], 0);
+  EXPECT_EQ(progress.value()->count, 0);
   EXPECT_FALSE(store.readRecord(StorageKeys::progress).has_value());
-}
-
-TEST_F(StoredValuesTest, AValidatorMayRepairWhatItAccepts) {
-  const JsonValidator clampCount = [](const Json& value) -> std::optional<Json> {
-    if (!value.is_object()) return std::nullopt;
-    Json repaired = value;
-    if (!isInteger(value.value("count", Json()))) repaired["count"] = 0;
-    return repaired;
-  };
-  store.writeRecord(StorageKeys::progress, QStringLiteral("{\"name\":\"x\",\"count\":\"many\"}"));
-  StoredValue progress(values, StorageKeys::progress, Json::object(), clampCount);
-  EXPECT_EQ(progress.value(), (Json{{"name", "x"}, {"count", 0}}));
 }
 
 }  // namespace

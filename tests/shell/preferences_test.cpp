@@ -1,9 +1,13 @@
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include "keyboard/keyboard_layout.h"
+#include "records/record_access.h"
 #include "records/record_storage.h"
 #include "records/record_store.h"
 #include "records/storage_keys.h"
+#include "records/stored_values.h"
 #include "shell/interface_preferences.h"
 #include "shell/theme_choice.h"
 #include "support/manual_task_queue.h"
@@ -15,31 +19,35 @@ namespace {
 using records::Json;
 
 TEST(InterfacePreferences, OnlyExactRecordsAreValid) {
-  const std::pair<const char*, bool> cases[] = {
-      {R"({"sidebarCollapsed":true,"tourSeen":false})", true},
-      {R"({"tourSeen":false,"sidebarCollapsed":true})", true},
-      {R"({"sidebarCollapsed":true,"tourSeen":false,"keyboardLayout":"de"})", true},
-      {R"({"sidebarCollapsed":true,"tourSeen":false,"keyboardLayout":"klingon"})", false},
-      {R"({"sidebarCollapsed":true,"tourSeen":false,"keyboardLayout":"DE"})", false},
-      {R"({"sidebarCollapsed":true,"tourSeen":false,"extra":1})", false},
-      {R"({"sidebarCollapsed":true,"tourSeen":false,"keyboardLayout":"de","extra":1})", false},
-      {R"({"sidebarCollapsed":"yes","tourSeen":false})", false},
-      {R"({"sidebarCollapsed":true})", false},
-      {R"([true,false])", false},
-      {R"(null)", false},
+  const InterfacePreferences collapsed{true, false, std::nullopt, {}};
+  const std::pair<const char*, InterfacePreferences> cases[] = {
+      {R"({"sidebarCollapsed":true,"tourSeen":false})", collapsed},
+      {R"({"tourSeen":false,"sidebarCollapsed":true})", collapsed},
+      {R"({"sidebarCollapsed":true,"tourSeen":false,"keyboardLayout":"de"})",
+       {true, false, QStringLiteral("de"), {}}},
+      {R"({"sidebarCollapsed":true,"tourSeen":false,"keyboardLayout":"klingon"})", {}},
+      {R"({"sidebarCollapsed":true,"tourSeen":false,"keyboardLayout":"DE"})", {}},
+      {R"({"sidebarCollapsed":true,"tourSeen":false,"extra":1})", {}},
+      {R"({"sidebarCollapsed":true,"tourSeen":false,"keyboardLayout":"de","extra":1})", {}},
+      {R"({"sidebarCollapsed":"yes","tourSeen":false})", {}},
+      {R"({"sidebarCollapsed":true})", {}},
+      {R"([true,false])", {}},
+      {R"(null)", {}},
   };
-  for (const auto& [text, valid] : cases) {
-    EXPECT_EQ(validInterfacePreferences(Json::parse(text)).has_value(), valid) << text;
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(InterfacePreferences::normalise(Json::parse(text)), expected) << text;
   }
 }
 
-TEST(InterfacePreferences, UpdateKeepsFieldOrderAndAddsNewFieldsLast) {
-  const Json current = Json::parse(R"({"tourSeen":true,"sidebarCollapsed":false})");
-  EXPECT_EQ(
-      records::jsonText(mergedInterfacePreferences(current, Json{{"sidebarCollapsed", true}})),
-      QStringLiteral(R"({"tourSeen":true,"sidebarCollapsed":true})"));
-  EXPECT_EQ(records::jsonText(mergedInterfacePreferences(current, Json{{"keyboardLayout", "fr"}})),
-            QStringLiteral(R"({"tourSeen":true,"sidebarCollapsed":false,"keyboardLayout":"fr"})"));
+TEST(InterfacePreferences, AChangeKeepsFieldOrderAndAddsNewFieldsLast) {
+  InterfacePreferences prefs =
+      InterfacePreferences::normalise(Json::parse(R"({"tourSeen":true,"sidebarCollapsed":false})"));
+  prefs.sidebarCollapsed = true;
+  EXPECT_EQ(records::jsonText(prefs.toJson()),
+            QStringLiteral(R"({"tourSeen":true,"sidebarCollapsed":true})"));
+  prefs.keyboardLayout = QStringLiteral("fr");
+  EXPECT_EQ(records::jsonText(prefs.toJson()),
+            QStringLiteral(R"({"tourSeen":true,"sidebarCollapsed":true,"keyboardLayout":"fr"})"));
 }
 
 TEST(InterfacePreferences, ABadRecordLosesAllThreeSettingsTogether) {
@@ -51,13 +59,17 @@ TEST(InterfacePreferences, ABadRecordLosesAllThreeSettingsTogether) {
       QStringLiteral(R"({"sidebarCollapsed":true,"tourSeen":true,"keyboardLayout":"xx"})"));
   records::RecordStorage storage(store, &preferences);
   records::StoredValues values(storage);
-  InterfacePreferencesValue prefs(values);
+  records::RecordAccess access(store, values);
+  InterfacePreferencesValue prefs(access);
   EXPECT_EQ(prefs.prefs(), InterfacePreferences{});
   EXPECT_EQ(prefs.currentLayout().id, QStringLiteral("us"));
 
   int layoutChanges = 0;
   QObject::connect(&prefs, &InterfacePreferencesValue::layoutChanged, [&] { ++layoutChanges; });
-  prefs.update(Json{{"tourSeen", true}});
+  prefs.update([](InterfacePreferences current) {
+    current.tourSeen = true;
+    return current;
+  });
   EXPECT_EQ(layoutChanges, 0);
   prefs.chooseLayout(QStringLiteral("de"));
   EXPECT_EQ(layoutChanges, 1);

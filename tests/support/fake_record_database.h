@@ -18,6 +18,8 @@ class FakeRecordDatabase final : public records::RecordDatabase {
   bool refuseCommits = false;
   // Outcomes for the next commits, taken in turn before `refuseCommits` applies.
   QList<bool> nextCommitsSucceed;
+  // Texts that read back differently from what was committed, as a failing disk might.
+  QMap<QString, QString> readsBackAs;
   // Transactions that committed, in order.
   QList<records::RecordEntries> committed;
   int attempts = 0;
@@ -28,7 +30,11 @@ class FakeRecordDatabase final : public records::RecordDatabase {
       if (refuseReads) {
         done(std::nullopt);
       } else {
-        done(data);
+        records::RecordMap read = data;
+        for (auto it = readsBackAs.cbegin(); it != readsBackAs.cend(); ++it) {
+          if (read.contains(it.key())) read.insert(it.key(), it.value());
+        }
+        done(read);
       }
     });
   }
@@ -39,7 +45,7 @@ class FakeRecordDatabase final : public records::RecordDatabase {
         nextCommitsSucceed.isEmpty() ? !refuseCommits : nextCommitsSucceed.takeFirst();
     m_tasks.post([this, entries, done, succeeds] {
       if (!succeeds) {
-        done(records::kTransactionFailed);
+        done(records::DatabaseError::TransactionFailed);
         return;
       }
       for (const records::RecordEntry& entry : entries) {
@@ -73,9 +79,9 @@ class FakeDatabaseOpener final : public records::RecordDatabaseOpener {
   void open(Opened done) override {
     m_tasks.post([this, done] {
       if (refuse) {
-        done(nullptr, records::kDatabaseDidNotOpen);
+        done(nullptr, records::DatabaseError::DidNotOpen);
       } else {
-        done(m_database, {});
+        done(m_database, std::nullopt);
       }
     });
   }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "records/record_access.h"
 #include "records/record_storage.h"
 #include "records/record_store.h"
 #include "records/stored_values.h"
@@ -41,7 +42,8 @@ struct ShellServices {
   MemoryPreferenceStorage preferenceStorage;
   records::RecordStorage storage{store, &preferenceStorage};
   records::StoredValues storedValues{storage};
-  shell::InterfacePreferencesValue preferences{storedValues};
+  records::RecordAccess records{store, storedValues};
+  shell::InterfacePreferencesValue preferences{records};
   shell::ui::Motion motion;
   shell::ui::Palette palette;
   FakeAppearance appearance;
@@ -52,9 +54,7 @@ struct ShellServices {
   SequenceRandom random{{1, 2, 3, 4}};
   FakeHostOperations host;
   int startAgainCount = 0;
-  shell::ui::AppContext context{store,
-                                storage,
-                                storedValues,
+  shell::ui::AppContext context{records,
                                 preferences,
                                 theme,
                                 palette,

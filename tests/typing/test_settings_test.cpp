@@ -1,5 +1,7 @@
 #include "typing/test_settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include "support/fixed_wall_clock.h"
@@ -52,15 +54,15 @@ TEST(TestSettings, AnUpdateLaysChangesOverAndStampsTheTime) {
   const testing::FixedWallClock clock;
   TestSettings current;
   current.textDifficulty = TextDifficulty::Easy;
-  const TestSettings updated =
-      updateSettings(current, Json{{"duration", 300}, {"customDuration", 300}}, clock.now);
+  const TestSettings updated = updateSettings(
+      current, [](TestSettings& s) { s.duration = s.customDuration = 300; }, clock.now);
   EXPECT_EQ(updated.duration, 300);
   EXPECT_EQ(updated.textDifficulty, TextDifficulty::Easy);
   EXPECT_EQ(updated.updatedAt, QStringLiteral("2026-12-14T08:51:03.120Z"));
 
   // A change that breaks a rule reads as that field's default; the others stand.
-  const TestSettings broken =
-      updateSettings(updated, Json{{"duration", 5}, {"sound", false}}, clock.now);
+  const TestSettings broken = updateSettings(
+      updated, [](TestSettings& s) { s.duration = 5, s.sound = false; }, clock.now);
   EXPECT_EQ(broken.duration, 60);
   EXPECT_EQ(broken.customDuration, 300);
   EXPECT_FALSE(broken.sound);

@@ -8,9 +8,7 @@ class RandomSource;
 class WallClock;
 }  // namespace keystrel::core
 namespace keystrel::records {
-class RecordStorage;
-class RecordStore;
-class StoredValues;
+class RecordAccess;
 }  // namespace keystrel::records
 namespace keystrel::shell {
 class HostOperations;
@@ -27,9 +25,7 @@ class ThemeController;
 // Everything a screen may use, handed to it when it is made: no globals, so a test can
 // build any screen on its own.
 struct AppContext {
-  records::RecordStore& store;
-  records::RecordStorage& storage;
-  records::StoredValues& storedValues;
+  records::RecordAccess& records;
   InterfacePreferencesValue& preferences;
   ThemeController& theme;
   Palette& palette;

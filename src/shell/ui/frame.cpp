@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "records/json.h"
 #include "shell/interface_preferences.h"
 #include "shell/navigation.h"
 #include "shell/ui/app_context.h"
@@ -24,7 +23,7 @@ Frame::Frame(AppContext& context, const ScreenRegistry& screens, QWidget* parent
     , m_screens(screens)
     , m_sidebar(new Sidebar(context.palette, context.motion, this))
     , m_topBar(new TopBar(context.palette, context.theme, context.motion, this))
-    , m_savingNotice(new SavingNotice(context.store, context.palette, this))
+    , m_savingNotice(new SavingNotice(context.records, context.palette, this))
     , m_content(new ContentArea(this)) {
   new ToolTips(context.palette, context.motion, this);
   auto* main = new QVBoxLayout;
@@ -85,7 +84,10 @@ void Frame::toggleSidebar() {
       shell::toggleSidebar(screenById(m_context.navigation.place().screen), m_sidebar->isOpen());
   m_override = toggle.override;
   if (toggle.storeCollapsed) {
-    m_context.preferences.update(records::Json{{"sidebarCollapsed", *toggle.storeCollapsed}});
+    m_context.preferences.update([collapsed = *toggle.storeCollapsed](InterfacePreferences prefs) {
+      prefs.sidebarCollapsed = collapsed;
+      return prefs;
+    });
   }
   applySidebar(true);
 }

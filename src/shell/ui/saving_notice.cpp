@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "records/record_store.h"
+#include "records/record_access.h"
 #include "shell/ui/colour.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/line_icon.h"
@@ -34,8 +34,8 @@ const QString SavingNotice::kText = QStringLiteral(
     "Your progress is not being saved on this computer right now. What you do still counts "
     "until Keystrel is closed, but it may not be here next time.");
 
-SavingNotice::SavingNotice(records::RecordStore& store, const Palette& palette, QWidget* parent)
-    : QWidget(parent), m_store(store), m_palette(palette), m_text(new QLabel(kText, this)) {
+SavingNotice::SavingNotice(records::RecordAccess& records, const Palette& palette, QWidget* parent)
+    : QWidget(parent), m_records(records), m_palette(palette), m_text(new QLabel(kText, this)) {
   setAccessibleName(kText);
   // Never cut short: on a narrow window the text takes a second line.
   m_text->setWordWrap(true);
@@ -45,16 +45,12 @@ SavingNotice::SavingNotice(records::RecordStore& store, const Palette& palette, 
                           kStyle.paddingX, kStyle.paddingY);
   row->addWidget(m_text);
   connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
-  m_unsubscribe = store.subscribeSaving([this] { follow(); });
+  connect(&records, &records::RecordAccess::savingChanged, this, &SavingNotice::follow);
   follow();
 }
 
-SavingNotice::~SavingNotice() {
-  m_unsubscribe();
-}
-
 void SavingNotice::follow() {
-  setVisible(!m_store.isSaving());
+  setVisible(!m_records.isSaving());
 }
 
 void SavingNotice::paintEvent(QPaintEvent*) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QWidget>
 
 #include "shell/ui/line_icon.h"
@@ -9,7 +7,7 @@
 class QLabel;
 
 namespace keystrel::records {
-class RecordStore;
+class RecordAccess;
 }
 
 namespace keystrel::shell::ui {
@@ -23,8 +21,7 @@ class SavingNotice : public QWidget {
  public:
   static const QString kText;
 
-  SavingNotice(records::RecordStore& store, const Palette& palette, QWidget* parent = nullptr);
-  ~SavingNotice() override;
+  SavingNotice(records::RecordAccess& records, const Palette& palette, QWidget* parent = nullptr);
 
   QLabel* textLabel() const { return m_text; }
 
@@ -34,10 +31,9 @@ class SavingNotice : public QWidget {
  private:
   void follow();
 
-  records::RecordStore& m_store;
+  records::RecordAccess& m_records;
   const Palette& m_palette;
   QLabel* m_text;
-  std::function<void()> m_unsubscribe;
   CachedLineIcon m_icon;
 };
 

@@ -74,7 +74,8 @@ CustomLengthEditor::CustomLengthEditor(const shell::ui::Palette& palette,
     connect(preset, &QAbstractButton::clicked, this, [this, seconds] {
       showAmountOf(seconds);
       if (m_settings.settings().duration != seconds)
-        m_settings.updateSettings({{"duration", seconds}, {"customDuration", seconds}});
+        m_settings.updateSettings(
+            [seconds](TestSettings& s) { s.duration = s.customDuration = seconds; });
       refresh();
     });
     presetRow->addWidget(preset);
@@ -120,7 +121,8 @@ void CustomLengthEditor::edited() {
   if (std::holds_alternative<int>(parsed)) {
     const int seconds = std::get<int>(parsed);
     if (seconds != m_settings.settings().duration)
-      m_settings.updateSettings({{"duration", seconds}, {"customDuration", seconds}});
+      m_settings.updateSettings(
+          [seconds](TestSettings& s) { s.duration = s.customDuration = seconds; });
   }
   refresh();
 }

@@ -32,7 +32,7 @@ struct TestLengthButton::Parts {
 TestLengthButton::TestLengthButton(shell::ui::AppContext& context, QWidget* parent)
     : Button(context.palette, QString(), shell::ui::kOutlineButton, shell::ui::kStandardButton,
              parent)
-    , m_settings(new TestSettingsValue(context.storedValues, context.wallClock, this)) {
+    , m_settings(new TestSettingsValue(context.records, context.wallClock, this)) {
   setIconName(QStringLiteral("timer"));
   connect(m_settings, &TestSettingsValue::changed, this, &TestLengthButton::refresh);
   connect(this, &QAbstractButton::clicked, this,

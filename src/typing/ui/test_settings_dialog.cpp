@@ -22,20 +22,16 @@ const QString kCustom = QStringLiteral("custom");
 constexpr TextStyle kSectionTitle{14.0, QFont::DemiBold, ColourRole::Foreground};
 
 struct AidSwitch {
-  const char* field;
   const char* label;
   const char* hint;
   bool TestSettings::*value;
 };
 
 constexpr AidSwitch kAidSwitches[] = {
-    {"showKeyboard", "On-screen keyboard", "Lights the key to press next.",
-     &TestSettings::showKeyboard},
-    {"showHandGuide", "Hand guide", "Raises the finger that presses it.",
-     &TestSettings::showHandGuide},
-    {"colorKeys", "Finger colours on lit keys", "Off, lit keys use a neutral fill.",
-     &TestSettings::colorKeys},
-    {"sound", "Sound",
+    {"On-screen keyboard", "Lights the key to press next.", &TestSettings::showKeyboard},
+    {"Hand guide", "Raises the finger that presses it.", &TestSettings::showHandGuide},
+    {"Finger colours on lit keys", "Off, lit keys use a neutral fill.", &TestSettings::colorKeys},
+    {"Sound",
      "A key press you can hear, a different one for a mistake, and soft sounds for buttons, "
      "switches and pages.",
      &TestSettings::sound},
@@ -65,7 +61,7 @@ QWidget* section(const shell::ui::Palette& palette, const QString& title, const 
 TestSettingsDialog::TestSettingsDialog(shell::ui::AppContext& context, QWidget* host)
     : SideSheet(context.palette, context.motion, host, QStringLiteral("Test settings"))
     , m_context(context)
-    , m_settings(new TestSettingsValue(context.storedValues, context.wallClock, this)) {
+    , m_settings(new TestSettingsValue(context.records, context.wallClock, this)) {
   setDescription(QStringLiteral("Saved on this computer and applied straight away."));
   addSection(lengthSection());
   addSection(textSection());
@@ -116,7 +112,7 @@ QWidget* TestSettingsDialog::textSection() {
   connect(m_difficulties, &shell::ui::RadioGroup::valueChanged, this, [this](const QString& id) {
     const std::optional<TextDifficulty> chosen = textDifficultyFromId(id);
     if (chosen && *chosen != m_settings->settings().textDifficulty)
-      m_settings->updateSettings({{"textDifficulty", id.toStdString()}});
+      m_settings->updateSettings([chosen](TestSettings& s) { s.textDifficulty = *chosen; });
   });
   body->addWidget(m_difficulties);
   m_difficultyDescription = new QLabel(widget);
@@ -139,9 +135,10 @@ QWidget* TestSettingsDialog::aidsSection() {
     hint->setWordWrap(true);
     hint->setContentsMargins(shell::ui::kSwitch.trackWidth + shell::ui::kSwitch.gap, 0, 0, 0);
     shell::ui::applyTextStyle(hint, m_context.palette, shell::ui::kHintText);
-    const char* field = aid.field;
-    connect(toggle, &QAbstractButton::toggled, this, [this, field, aid](bool on) {
-      if (m_settings->settings().*aid.value != on) m_settings->updateSettings({{field, on}});
+    const auto value = aid.value;
+    connect(toggle, &QAbstractButton::toggled, this, [this, value](bool on) {
+      if (m_settings->settings().*value != on)
+        m_settings->updateSettings([value, on](TestSettings& s) { s.*value = on; });
     });
     auto* pair = new QVBoxLayout;
     pair->setSpacing(2);
@@ -158,13 +155,14 @@ void TestSettingsDialog::chooseLength(const QString& value) {
   if (value == kCustom) {
     m_customPicked = true;
     if (isStandardDuration(settings.duration))
-      m_settings->updateSettings({{"duration", settings.customDuration}});
+      m_settings->updateSettings([](TestSettings& s) { s.duration = s.customDuration; });
     refresh();
     return;
   }
   m_customPicked = false;
   const int seconds = value.toInt();
-  if (seconds != settings.duration) m_settings->updateSettings({{"duration", seconds}});
+  if (seconds != settings.duration)
+    m_settings->updateSettings([seconds](TestSettings& s) { s.duration = seconds; });
   refresh();
 }
 

@@ -22,7 +22,7 @@ class TestLengthButtonTest : public ::testing::Test {
   }
 
   testing::ShellServices services;
-  TestSettingsValue value{services.storedValues, services.wallClock};
+  TestSettingsValue value{services.records, services.wallClock};
   QWidget window;
   TestLengthButton* button = nullptr;
 };
@@ -30,7 +30,10 @@ class TestLengthButtonTest : public ::testing::Test {
 TEST_F(TestLengthButtonTest, NamesTheLengthAndTheTextAndFollowsChanges) {
   EXPECT_EQ(button->accessibleName(), "Test length, 1 minute. Change length and settings");
   const int mixedWidth = button->sizeHint().width();
-  value.updateSettings({{"duration", 90}, {"textDifficulty", "hard"}});
+  value.updateSettings([](TestSettings& s) {
+    s.duration = 90;
+    s.textDifficulty = TextDifficulty::Hard;
+  });
   EXPECT_EQ(button->accessibleName(),
             "Test length, 1 minute 30 seconds, hard text. Change length and settings");
   EXPECT_GT(button->sizeHint().width(), mixedWidth);  // room for "Hard"

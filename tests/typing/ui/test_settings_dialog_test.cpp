@@ -41,7 +41,7 @@ class TestSettingsDialogTest : public ::testing::Test {
   }
 
   testing::ShellServices services;
-  TestSettingsValue value{services.storedValues, services.wallClock};
+  TestSettingsValue value{services.records, services.wallClock};
   QWidget window;
   TestSettingsDialog* dialog = nullptr;
 };
@@ -109,7 +109,7 @@ TEST_F(TestSettingsDialogTest, ArrowKeysChooseAtOnceAndChangesFromElsewhereShow)
   EXPECT_EQ(settings().textDifficulty, TextDifficulty::Hard);
 
   // Another screen changes the length: the dialog and its editor follow.
-  value.updateSettings({{"duration", 30}});
+  value.updateSettings([](TestSettings& s) { s.duration = 30; });
   settle();
   EXPECT_EQ(dialog->lengths()->value(), QStringLiteral("custom"));  // the learner picked Custom
   EXPECT_EQ(editor().field()->text(), QStringLiteral("30"));

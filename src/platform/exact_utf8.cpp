@@ -1,0 +1,83 @@
+#include "platform/exact_utf8.h"
+
+namespace keystrel::platform {
+namespace {
+
+void appendCodePoint(QByteArray& out, char32_t code) {
+  if (code < 0x80) {
+    out.append(static_cast<char>(code));
+  } else if (code < 0x800) {
+    out.append(static_cast<char>(0xC0 | (code >> 6)));
+    out.append(static_cast<char>(0x80 | (code & 0x3F)));
+  } else if (code < 0x10000) {
+    out.append(static_cast<char>(0xE0 | (code >> 12)));
+    out.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out.append(static_cast<char>(0x80 | (code & 0x3F)));
+  } else {
+    out.append(static_cast<char>(0xF0 | (code >> 18)));
+    out.append(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+    out.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out.append(static_cast<char>(0x80 | (code & 0x3F)));
+  }
+}
+
+// A three-byte sequence for a surrogate: ED A0..BF xx.
+bool holdsLoneSurrogate(const char* bytes, qsizetype size) {
+  for (qsizetype i = 0; i + 1 < size; ++i) {
+    if (static_cast<unsigned char>(bytes[i]) == 0xED &&
+        static_cast<unsigned char>(bytes[i + 1]) >= 0xA0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+QByteArray exactUtf8(const QString& text) {
+  if (text.isValidUtf16()) return text.toUtf8();
+  QByteArray out;
+  out.reserve(text.size() * 3);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t unit = text.at(i).unicode();
+    if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
+        QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+      appendCodePoint(out, QChar::surrogateToUcs4(unit, text.at(i + 1).unicode()));
+      ++i;
+    } else {
+      appendCodePoint(out, unit);
+    }
+  }
+  return out;
+}
+
+QString fromExactUtf8(const char* bytes, qsizetype size) {
+  if (!holdsLoneSurrogate(bytes, size)) return QString::fromUtf8(bytes, size);
+  QString out;
+  out.reserve(size);
+  qsizetype i = 0;
+  while (i < size) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 0;
+    bool whole = length > 0 && i + length <= size;
+    for (int k = 1; whole && k < length; ++k)
+      whole = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
+    if (!whole) {
+      // Anything longer is never a lone surrogate: leave it to the ordinary decoder.
+      qsizetype end = i + 1;
+      while (end < size && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
+        ++end;
+      out.append(QString::fromUtf8(bytes + i, end - i));
+      i = end;
+      continue;
+    }
+    char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : lead & 0x0F;
+    for (int k = 1; k < length; ++k)
+      code = (code << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+    out.append(QChar(static_cast<char16_t>(code)));
+    i += length;
+  }
+  return out;
+}
+
+}  // namespace keystrel::platform
