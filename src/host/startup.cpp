@@ -8,6 +8,7 @@
 #include "host/main_window.h"
 #include "host/screens.h"
 #include "keyboard/keyboard_layouts.h"
+#include "keyboard/ui/keyboard_chooser_tab.h"
 #include "platform/data_area.h"
 #include "platform/event_loop_task_queue.h"
 #include "platform/json_file_preference_storage.h"
@@ -61,6 +62,7 @@ void loadAndBuildFrame(Program& program) {
         running->storedValues->forgetStoredValues();
         running->frame = new shell::ui::Frame(*running->context, *running->screens);
         running->window->setContent(running->frame);
+        running->frame->setEdgeTab(new keyboard::ui::KeyboardChooserTab(*running->context));
         QObject::connect(running->frame->topBar(), &shell::ui::TopBar::practiceSettingsRequested,
                          running->frame, [running] {
                            typing::ui::TestSettingsDialog::openOver(running->window.get(),
