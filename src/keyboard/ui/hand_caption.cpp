@@ -8,6 +8,11 @@
 #include "shell/ui/controls/text_style.h"
 
 namespace keystrel::keyboard::ui {
+namespace {
+
+constexpr shell::ui::TextStyle kCaptionText{14.0, std::nullopt, shell::ColourRole::Foreground};
+
+}  // namespace
 
 HandCaption::HandCaption(const shell::ui::Palette& palette, QWidget* parent)
     : QWidget(parent), m_swatch(new FingerSwatch(palette, Finger::Thumb)), m_label(new QLabel) {
@@ -19,7 +24,7 @@ HandCaption::HandCaption(const shell::ui::Palette& palette, QWidget* parent)
   row->addWidget(m_label);
   row->addStretch(1);
   m_label->setTextFormat(Qt::RichText);
-  shell::ui::applyTextStyle(m_label, palette, shell::ui::kSmallText);
+  shell::ui::applyTextStyle(m_label, palette, kCaptionText);
   setCaption({}, defaultLayout());
 }
 

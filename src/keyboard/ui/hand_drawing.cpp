@@ -65,9 +65,9 @@ HandDrawing::HandDrawing(const shell::ui::Palette& palette, shell::ui::Motion& m
   setSizePolicy(policy);
   for (shell::ui::Tween*& raise : m_raise) {
     raise = new shell::ui::Tween(motion, kChangeMs, kRaiseCurve, this);
-    connect(raise, &shell::ui::Tween::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(raise, &shell::ui::Tween::valueChanged, this, &HandDrawing::redraw);
   }
-  connect(m_colourChange, &shell::ui::Tween::valueChanged, this, qOverload<>(&QWidget::update));
+  connect(m_colourChange, &shell::ui::Tween::valueChanged, this, &HandDrawing::redraw);
   connect(&palette, &shell::ui::Palette::changed, this, [this] { applyFingers(false); });
   applyFingers(false);
 }
@@ -139,11 +139,32 @@ void HandDrawing::applyFingers(bool animate) {
   } else {
     m_colourChange->jumpTo(1);
   }
+  redraw();
+}
+
+void HandDrawing::redraw() {
+  m_drawn = QPixmap();
   update();
 }
 
+void HandDrawing::resizeEvent(QResizeEvent*) {
+  m_drawn = QPixmap();
+}
+
 void HandDrawing::paintEvent(QPaintEvent*) {
+  if (m_drawn.isNull() && !size().isEmpty()) {
+    const qreal ratio = devicePixelRatioF();
+    m_drawn = QPixmap(size() * ratio);
+    m_drawn.setDevicePixelRatio(ratio);
+    m_drawn.fill(Qt::transparent);
+    QPainter painter(&m_drawn);
+    drawHand(painter);
+  }
   QPainter painter(this);
+  painter.drawPixmap(0, 0, m_drawn);
+}
+
+void HandDrawing::drawHand(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
   const double scale = std::min(width() / kHandBox.width(), height() / kHandBox.height());
   painter.translate((width() - kHandBox.width() * scale) / 2,

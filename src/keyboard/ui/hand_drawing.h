@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 #include "keyboard/finger.h"
@@ -37,6 +38,7 @@ class HandDrawing : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct FingerPaint {
@@ -50,6 +52,8 @@ class HandDrawing : public QWidget {
   FingerPaint paintFor(Finger finger) const;
   FingerPaint currentPaint(int index, double progress) const;
   void applyFingers(bool animate);
+  void drawHand(QPainter& painter);
+  void redraw();
 
   const shell::ui::Palette& m_palette;
   HandSide m_side;
@@ -59,6 +63,7 @@ class HandDrawing : public QWidget {
   shell::ui::Tween* m_colourChange;
   std::array<FingerPaint, kDrawnFingers> m_from{};
   std::array<FingerPaint, kDrawnFingers> m_to{};
+  QPixmap m_drawn;  // the hand as last drawn; null when something changed since
 };
 
 }  // namespace keystrel::keyboard::ui

@@ -140,8 +140,8 @@ void paintKeyBody(QPainter& painter, const QRectF& rect, double radius, const Ke
   // The open side of a tall Enter's cell draws no border.
   if (join) {
     QRectF clip = face.adjusted(-1, -1, 1, 1);
-    if (join == KeyJoin::Down) clip.setBottom(face.bottom() - 0.5);
-    if (join == KeyJoin::Up) clip.setTop(face.top() + 0.5);
+    if (join == KeyJoin::Down) clip.setBottom(face.bottom() - 1.5);
+    if (join == KeyJoin::Up) clip.setTop(face.top() + 1.5);
     painter.setClipRect(clip);
   }
   painter.strokePath(body, QPen(colours.border, 1));

@@ -114,6 +114,7 @@ QWidget* KeyboardChooserSheet::regionSection() {
                     static_cast<int>(i % kRegionColumns));
     m_regionButtons.append(button);
   }
+  flow->setColumnStretch(kRegionColumns, 1);
   column->addWidget(regions);
 
   m_layoutGroup = new QWidget;
@@ -137,8 +138,11 @@ void KeyboardChooserSheet::refresh() {
   KeyHighlight highlight;
   highlight.highlightCodes = codesDifferingFromUs(layout);
   m_drawing->setHighlight(highlight);
-  for (shell::ui::Button* button : m_regionButtons)
-    button->setChecked(button->text() == m_region);
+  for (shell::ui::Button* button : m_regionButtons) {
+    const bool selected = button->text() == m_region;
+    button->setChecked(selected);
+    button->setLook(selected ? shell::ui::kSelectedButton : shell::ui::kOutlineButton);
+  }
   rebuildLayoutButtons();
 }
 

@@ -72,6 +72,7 @@ OnScreenKeyboard::OnScreenKeyboard(const shell::ui::Palette& palette, shell::ui:
   connect(m_lift, &shell::ui::Tween::valueChanged, this, qOverload<>(&QWidget::update));
   connect(&palette, &shell::ui::Palette::changed, this, [this] {
     m_icons.clear();
+    forgetRenderedKeys();
     refreshLooks(false);
   });
   rebuildGeometry();
@@ -106,13 +107,14 @@ KeyLook OnScreenKeyboard::lookOf(const QString& code) const {
 }
 
 QRectF OnScreenKeyboard::keyboardRect() const {
-  const double width = std::min<double>(this->width(), height() * kKeyboardAspect);
+  const double room = std::max(0.0, this->width() - 2 * kMargin);
+  const double width = std::min(room, std::max(0.0, height() - 2 * kMargin) * kKeyboardAspect);
   const double height = keyboardHeightFor(width);
   return {(this->width() - width) / 2, (this->height() - height) / 2, width, height};
 }
 
 int OnScreenKeyboard::heightForWidth(int width) const {
-  return static_cast<int>(std::ceil(keyboardHeightFor(width)));
+  return static_cast<int>(std::ceil(keyboardHeightFor(width - 2 * kMargin) + 2 * kMargin));
 }
 
 QSize OnScreenKeyboard::sizeHint() const {
@@ -142,6 +144,14 @@ void OnScreenKeyboard::rebuildGeometry() {
   if (m_geometryLayout == m_layout && m_geometry.size.width() == width) return;
   m_geometryLayout = m_layout;
   m_geometry = keyboardGeometry(*m_layout, width);
+  m_labelFont = shell::ui::monoFont(m_geometry.labelPx, QFont::DemiBold);
+  m_legendFont = shell::ui::monoFont(m_geometry.legendPx, QFont::DemiBold);
+  m_modifierFont = shell::ui::interfaceFont(m_geometry.modifierPx);
+  forgetRenderedKeys();
+}
+
+void OnScreenKeyboard::forgetRenderedKeys() {
+  m_renderedKeys.clear();
 }
 
 void OnScreenKeyboard::rebuildButtons() {
@@ -245,12 +255,41 @@ void OnScreenKeyboard::paintKey(QPainter& painter, qsizetype index, double colou
   const KeyPlacement& placement = m_geometry.keys.at(index);
   const KeyColours colours =
       blended(m_from.at(index), m_to.at(index), colourProgress, offsetProgress);
-  const double radius = std::min(placement.rect.height(), placement.rect.width()) * kKeyRadiusShare;
-  paintKeyBody(painter, placement.rect, radius, colours, m_palette.color(ColourRole::KeyFace),
+  const QPointF corner = placement.rect.topLeft() - QPointF(kMargin, kMargin);
+  const QPoint origin(static_cast<int>(std::floor(corner.x())),
+                      static_cast<int>(std::floor(corner.y())));
+  const QString cacheKey =
+      QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+          .arg(placement.key.code, colours.face.name(QColor::HexArgb),
+               colours.border.name(QColor::HexArgb), colours.text.name(QColor::HexArgb),
+               colours.edge.name(QColor::HexArgb), colours.ring.name(QColor::HexArgb))
+          .arg(colours.offsetY);
+  auto found = m_renderedKeys.constFind(cacheKey);
+  if (found == m_renderedKeys.constEnd()) {
+    // Keys in the middle of a change are drawn afresh each frame; keep the cache bounded.
+    if (m_renderedKeys.size() > 4 * m_geometry.keys.size()) forgetRenderedKeys();
+    found = m_renderedKeys.insert(cacheKey, renderKey(placement, colours, origin));
+  }
+  painter.drawPixmap(origin, *found);
+}
+
+QPixmap OnScreenKeyboard::renderKey(const KeyPlacement& placement, const KeyColours& colours,
+                                    const QPoint& origin) {
+  const QRectF rect = placement.rect.translated(-QPointF(origin));
+  const QSizeF size = placement.rect.size() + QSizeF(2 * kMargin + 2, 2 * kMargin + 2);
+  const qreal ratio = devicePixelRatioF();
+  QPixmap pixmap((size * ratio).toSize());
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double radius = std::min(rect.height(), rect.width()) * kKeyRadiusShare;
+  paintKeyBody(painter, rect, radius, colours, m_palette.color(ColourRole::KeyFace),
                placement.key.join);
-  const QRectF face = placement.rect.translated(0, colours.offsetY);
+  const QRectF face = rect.translated(0, colours.offsetY);
   if (placement.key.dead) paintHatching(painter, face, radius, colours.border);
   paintLegends(painter, placement, face, colours.text);
+  return pixmap;
 }
 
 void OnScreenKeyboard::paintLegends(QPainter& painter, const KeyPlacement& placement,
@@ -277,20 +316,20 @@ void OnScreenKeyboard::paintLegends(QPainter& painter, const KeyPlacement& place
   }
 
   if (key.modifier) {
-    painter.setFont(shell::ui::interfaceFont(m_geometry.modifierPx));
+    painter.setFont(m_modifierFont);
     painter.drawText(inner, Qt::AlignCenter, key.label);
     return;
   }
 
   const bool withShift = m_geometry.shiftLegends && key.shiftLabel;
-  painter.setFont(shell::ui::monoFont(m_geometry.labelPx, QFont::DemiBold));
+  painter.setFont(m_labelFont);
   if (withShift) {
     const QRectF lowerHalf(inner.left(), inner.center().y() - inner.height() * 0.05, inner.width(),
                            inner.height() * 0.55);
     painter.drawText(lowerHalf, Qt::AlignHCenter | Qt::AlignTop, key.label);
     painter.save();
     painter.setOpacity(kShiftLegendOpacity);
-    painter.setFont(shell::ui::monoFont(m_geometry.legendPx, QFont::DemiBold));
+    painter.setFont(m_legendFont);
     painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), inner.height() * 0.45),
                      Qt::AlignHCenter | Qt::AlignBottom, *key.shiftLabel);
     painter.restore();
@@ -301,7 +340,7 @@ void OnScreenKeyboard::paintLegends(QPainter& painter, const KeyPlacement& place
   if (m_geometry.altGrLegends && key.altGr) {
     painter.save();
     painter.setOpacity(kAltGrLegendOpacity);
-    painter.setFont(shell::ui::monoFont(m_geometry.legendPx, QFont::DemiBold));
+    painter.setFont(m_legendFont);
     painter.drawText(face.adjusted(0, 0, -pad * 0.6, -pad * 0.3), Qt::AlignRight | Qt::AlignBottom,
                      *key.altGr);
     painter.restore();

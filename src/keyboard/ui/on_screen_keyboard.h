@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QPixmap>
@@ -28,6 +29,9 @@ class KeyButton;
 class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   Q_OBJECT
  public:
+  // Room around the keys for a target's ring and lift.
+  static constexpr double kMargin = 7;
+
   OnScreenKeyboard(const shell::ui::Palette& palette, shell::ui::Motion& motion,
                    const KeyboardLayout& layout, QWidget* parent = nullptr);
 
@@ -67,6 +71,8 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   void refreshLooks(bool animate);
   void updateButtonNames();
   void paintKey(QPainter& painter, qsizetype index, double colourProgress, double offsetProgress);
+  QPixmap renderKey(const KeyPlacement& placement, const KeyColours& colours, const QPoint& origin);
+  void forgetRenderedKeys();
   void paintLegends(QPainter& painter, const KeyPlacement& placement, const QRectF& face,
                     const QColor& text);
 
@@ -84,6 +90,11 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   QList<KeyButton*> m_buttons;
   QPixmap icon(KeyIcon icon, const QColor& colour, int size);
   QHash<QString, QPixmap> m_icons;  // by name, colour and size
+  // Each key as last drawn, by code and colours, so a repaint redraws only keys that changed.
+  QHash<QString, QPixmap> m_renderedKeys;
+  QFont m_labelFont;
+  QFont m_legendFont;
+  QFont m_modifierFont;
   bool m_clickable = false;
 };
 

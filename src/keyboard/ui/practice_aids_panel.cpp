@@ -112,7 +112,9 @@ void PracticeAidsPanel::placeParts() {
       practiceAidsRow(width() - 2 * kPadding, settings.showKeyboard, settings.showHandGuide);
   const QPointF origin(kPadding, kPadding);
   m_leftHand->setGeometry(row.leftHand.translated(origin).toRect());
-  m_keyboard->setGeometry(row.keyboard.translated(origin).toRect());
+  const double margin = OnScreenKeyboard::kMargin;
+  m_keyboard->setGeometry(
+      row.keyboard.translated(origin).adjusted(-margin, -margin, margin, margin).toRect());
   m_rightHand->setGeometry(row.rightHand.translated(origin).toRect());
   const int captionTop = kPadding + static_cast<int>(std::ceil(row.height)) + kCaptionGap;
   m_caption->setGeometry(kPadding, captionTop, width() - 2 * kPadding,

@@ -164,3 +164,4 @@ TEST_F(PracticeAids, ShowsOnlyTheAidsTheSettingsAsk) {
 
 }  // namespace
 }  // namespace keystrel::keyboard::ui
+#include <QScrollArea>
