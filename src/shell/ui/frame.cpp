@@ -65,7 +65,7 @@ void Frame::resizeEvent(QResizeEvent*) {
 
 void Frame::placeEdgeTab() {
   if (!m_edgeTab) return;
-  const QSize size = m_edgeTab->sizeHint();
+  const QSize size = m_edgeTab->sizeHint().expandedTo(m_edgeTab->minimumSize());
   m_edgeTab->setGeometry(width() - size.width(), (height() - size.height()) / 2, size.width(),
                          size.height());
   m_edgeTab->raise();
