@@ -25,6 +25,7 @@
 #include "shell/ui/app_context.h"
 #include "shell/ui/card.h"
 #include "shell/ui/controls/live_announcer.h"
+#include "shell/ui/controls/overlay.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/switch.h"
 #include "shell/ui/controls/text_style.h"
@@ -45,6 +46,14 @@ QString pillText(Finger finger) {
 
 QString keyText(const QString& character, const KeyboardLayout& layout) {
   return character == QStringLiteral(" ") ? QStringLiteral("Space") : keyLabel(character, layout);
+}
+
+// Keys typed in a dialog or sheet over the guide belong to it.
+bool isInOverlay(const QWidget* widget) {
+  for (; widget; widget = widget->parentWidget()) {
+    if (qobject_cast<const shell::ui::Overlay*>(widget)) return true;
+  }
+  return false;
 }
 
 bool isTextInput(const QWidget* widget) {
@@ -305,6 +314,7 @@ bool FingerGuideExplorer::eventFilter(QObject* watched, QEvent* event) {
 
 bool FingerGuideExplorer::pressKey(QKeyEvent* event) {
   const QWidget* focus = QApplication::focusWidget();
+  if (isInOverlay(focus)) return false;
   const GuideFocus where{isTextInput(focus),
                          qobject_cast<const QAbstractButton*>(focus) != nullptr};
   const KeyboardLayout& layout = m_context.preferences.currentLayout();
