@@ -152,8 +152,8 @@ void HandDrawing::resizeEvent(QResizeEvent*) {
 }
 
 void HandDrawing::paintEvent(QPaintEvent*) {
-  if (m_drawn.isNull() && !size().isEmpty()) {
-    const qreal ratio = devicePixelRatioF();
+  const qreal ratio = devicePixelRatioF();
+  if ((m_drawn.isNull() || m_drawn.devicePixelRatio() != ratio) && !size().isEmpty()) {
     m_drawn = QPixmap(size() * ratio);
     m_drawn.setDevicePixelRatio(ratio);
     m_drawn.fill(Qt::transparent);

@@ -255,6 +255,10 @@ void OnScreenKeyboard::paintKey(QPainter& painter, qsizetype index, double colou
   const KeyPlacement& placement = m_geometry.keys.at(index);
   const KeyColours colours =
       blended(m_from.at(index), m_to.at(index), colourProgress, offsetProgress);
+  if (devicePixelRatioF() != m_renderedRatio) {
+    forgetRenderedKeys();
+    m_renderedRatio = devicePixelRatioF();
+  }
   const QPointF corner = placement.rect.topLeft() - QPointF(kMargin, kMargin);
   const QPoint origin(static_cast<int>(std::floor(corner.x())),
                       static_cast<int>(std::floor(corner.y())));

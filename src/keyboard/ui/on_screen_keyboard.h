@@ -92,6 +92,7 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   QHash<QString, QPixmap> m_icons;  // by name, colour and size
   // Each key as last drawn, by code and colours, so a repaint redraws only keys that changed.
   QHash<QString, QPixmap> m_renderedKeys;
+  qreal m_renderedRatio = 0;  // the device pixel ratio they were drawn for
   QFont m_labelFont;
   QFont m_legendFont;
   QFont m_modifierFont;
