@@ -262,12 +262,13 @@ void OnScreenKeyboard::paintKey(QPainter& painter, qsizetype index, double colou
   const QPointF corner = placement.rect.topLeft() - QPointF(kMargin, kMargin);
   const QPoint origin(static_cast<int>(std::floor(corner.x())),
                       static_cast<int>(std::floor(corner.y())));
-  const QString cacheKey =
-      QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-          .arg(placement.key.code, colours.face.name(QColor::HexArgb),
-               colours.border.name(QColor::HexArgb), colours.text.name(QColor::HexArgb),
-               colours.edge.name(QColor::HexArgb), colours.ring.name(QColor::HexArgb))
-          .arg(colours.offsetY);
+  const RenderedKeyId cacheKey{index,
+                               colours.face.rgba(),
+                               colours.border.rgba(),
+                               colours.text.rgba(),
+                               colours.edge.rgba(),
+                               colours.ring.rgba(),
+                               colours.offsetY};
   auto found = m_renderedKeys.constFind(cacheKey);
   if (found == m_renderedKeys.constEnd()) {
     // Keys in the middle of a change are drawn afresh each frame; keep the cache bounded.

@@ -91,7 +91,16 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   QPixmap icon(KeyIcon icon, const QColor& colour, int size);
   QHash<QString, QPixmap> m_icons;  // by name, colour and size
   // Each key as last drawn, by code and colours, so a repaint redraws only keys that changed.
-  QHash<QString, QPixmap> m_renderedKeys;
+  struct RenderedKeyId {
+    qsizetype index;
+    QRgb face, border, text, edge, ring;
+    double offsetY;
+    bool operator==(const RenderedKeyId&) const = default;
+    friend size_t qHash(const RenderedKeyId& id, size_t seed = 0) {
+      return qHashMulti(seed, id.index, id.face, id.border, id.text, id.edge, id.ring, id.offsetY);
+    }
+  };
+  QHash<RenderedKeyId, QPixmap> m_renderedKeys;
   qreal m_renderedRatio = 0;  // the device pixel ratio they were drawn for
   QFont m_labelFont;
   QFont m_legendFont;

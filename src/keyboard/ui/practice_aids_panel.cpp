@@ -37,7 +37,10 @@ PracticeAidsPanel::PracticeAidsPanel(shell::ui::AppContext& context, QWidget* pa
   connect(m_settings, &typing::TestSettingsValue::changed, this, &PracticeAidsPanel::refresh);
   connect(&context.preferences, &shell::InterfacePreferencesValue::layoutChanged, this,
           &PracticeAidsPanel::refresh);
-  connect(&context.palette, &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+  connect(&context.palette, &shell::ui::Palette::changed, this, [this] {
+    m_well = QPixmap();
+    update();
+  });
   refresh();
 }
 
@@ -122,7 +125,19 @@ void PracticeAidsPanel::placeParts() {
 }
 
 void PracticeAidsPanel::paintEvent(QPaintEvent*) {
+  const qreal ratio = devicePixelRatioF();
+  if (m_well.size() != size() * ratio || m_well.devicePixelRatio() != ratio) {
+    m_well = QPixmap(size() * ratio);
+    m_well.setDevicePixelRatio(ratio);
+    m_well.fill(Qt::transparent);
+    QPainter painter(&m_well);
+    paintWell(painter);
+  }
   QPainter painter(this);
+  painter.drawPixmap(0, 0, m_well);
+}
+
+void PracticeAidsPanel::paintWell(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF well = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   QPainterPath path;

@@ -2,10 +2,13 @@
 
 #include <optional>
 
+#include <QPixmap>
 #include <QWidget>
 
 #include "keyboard/key_state.h"
 #include "keyboard/key_target.h"
+
+class QPainter;
 
 namespace keystrel::shell::ui {
 struct AppContext;
@@ -47,6 +50,7 @@ class PracticeAidsPanel : public QWidget {
  private:
   void refresh();
   void placeParts();
+  void paintWell(QPainter& painter);
 
   shell::ui::AppContext& m_context;
   typing::TestSettingsValue* m_settings;
@@ -57,6 +61,7 @@ class PracticeAidsPanel : public QWidget {
   OnScreenKeyboard* m_keyboard;
   HandDrawing* m_rightHand;
   HandCaption* m_caption;
+  QPixmap m_well;  // the sunken background, drawn once per size and theme
 };
 
 }  // namespace keystrel::keyboard::ui
