@@ -134,18 +134,19 @@ void paintKeyBody(QPainter& painter, const QRectF& rect, double radius, const Ke
   if (colours.edge.alpha() > 0 && join != KeyJoin::Down) {
     painter.fillPath(keyPath(face.translated(0, 1), radius, join), colours.edge);
   }
-  const QPainterPath body = keyPath(face.adjusted(0.5, 0.5, -0.5, -0.5), radius, join);
+  // A joined side reaches a little into the other cell, so no seam shows between them.
+  const double top = join == KeyJoin::Up ? -1.0 : 0.5;
+  const double bottom = join == KeyJoin::Down ? 1.0 : -0.5;
+  const QPainterPath body = keyPath(face.adjusted(0.5, top, -0.5, bottom), radius, join);
   painter.fillPath(body, colours.face);
-  painter.save();
-  // The open side of a tall Enter's cell draws no border.
-  if (join) {
-    QRectF clip = face.adjusted(-1, -1, 1, 1);
-    if (join == KeyJoin::Down) clip.setBottom(face.bottom() - 1.5);
-    if (join == KeyJoin::Up) clip.setTop(face.top() + 1.5);
-    painter.setClipRect(clip);
-  }
   painter.strokePath(body, QPen(colours.border, 1));
-  painter.restore();
+  // The open side of a tall Enter's cell has no border: the face covers it, between the sides.
+  if (join == KeyJoin::Down) {
+    painter.fillRect(QRectF(face.left() + 1, face.bottom() - 1.5, face.width() - 2, 3),
+                     colours.face);
+  } else if (join == KeyJoin::Up) {
+    painter.fillRect(QRectF(face.left() + 1, face.top() - 1.5, face.width() - 2, 3), colours.face);
+  }
 }
 
 void paintHatching(QPainter& painter, const QRectF& rect, double radius, const QColor& colour) {

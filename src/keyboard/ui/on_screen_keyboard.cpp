@@ -292,9 +292,24 @@ QPixmap OnScreenKeyboard::renderKey(const KeyPlacement& placement, const KeyColo
   paintKeyBody(painter, rect, radius, colours, m_palette.color(ColourRole::KeyFace),
                placement.key.join);
   const QRectF face = rect.translated(0, colours.offsetY);
+  if (placement.key.join == KeyJoin::Down) paintEnterStep(painter, placement, face, colours.border);
   if (placement.key.dead) paintHatching(painter, face, radius, colours.border);
   paintLegends(painter, placement, face, colours.text);
   return pixmap;
+}
+
+void OnScreenKeyboard::paintEnterStep(QPainter& painter, const KeyPlacement& upper,
+                                      const QRectF& face, const QColor& border) {
+  // Where the upper cell is wider than the lower one, its bottom still needs an edge.
+  for (const KeyPlacement& placement : m_geometry.keys) {
+    if (placement.key.join != KeyJoin::Up) continue;
+    const double step = placement.rect.left() - upper.rect.left();
+    if (step <= 0) return;
+    const double y = face.bottom() - 0.5;
+    painter.setPen(QPen(border, 1));
+    painter.drawLine(QPointF(face.left() + 0.5, y), QPointF(face.left() + step + 0.5, y));
+    return;
+  }
 }
 
 void OnScreenKeyboard::paintLegends(QPainter& painter, const KeyPlacement& placement,

@@ -73,6 +73,8 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   void paintKey(QPainter& painter, qsizetype index, double colourProgress, double offsetProgress);
   QPixmap renderKey(const KeyPlacement& placement, const KeyColours& colours, const QPoint& origin);
   void forgetRenderedKeys();
+  void paintEnterStep(QPainter& painter, const KeyPlacement& upper, const QRectF& face,
+                      const QColor& border);
   void paintLegends(QPainter& painter, const KeyPlacement& placement, const QRectF& face,
                     const QColor& text);
 
