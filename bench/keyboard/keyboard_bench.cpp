@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "keyboard/character_targets.h"
+#include "keyboard/keyboard_geometry.h"
 #include "keyboard/keyboard_layouts.h"
 #include "keyboard/layout_builder.h"
 
@@ -54,5 +55,17 @@ void BM_TranslateFromUs(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TranslateFromUs)->Unit(benchmark::kMicrosecond);
+
+// Where every key sits, for all seventeen layouts at the practice aids' width.
+void BM_KeyboardGeometryAllLayouts(benchmark::State& state) {
+  const QList<KeyboardLayout>& layouts = keyboardLayouts();
+  for (auto _ : state) {
+    for (const KeyboardLayout& layout : layouts) {
+      KeyboardGeometry geometry = keyboardGeometry(layout, 736);
+      benchmark::DoNotOptimize(geometry);
+    }
+  }
+}
+BENCHMARK(BM_KeyboardGeometryAllLayouts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "host/screens.h"
 
+#include "keyboard/ui/finger_guide_screen.h"
 #include "typing/ui/warm_up_screen.h"
 
 namespace keystrel::host {
@@ -11,6 +12,10 @@ shell::ui::ScreenRegistry coreScreens() {
   screens.add(ScreenId::Test, [](const shell::ScreenPlace&, AppContext& context) -> QWidget* {
     return new typing::ui::WarmUpScreen(context);
   });
+  screens.add(ScreenId::FingerGuide,
+              [](const shell::ScreenPlace&, AppContext& context) -> QWidget* {
+                return new keyboard::ui::FingerGuideScreen(context);
+              });
   return screens;
 }
 

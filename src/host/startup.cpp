@@ -8,6 +8,7 @@
 #include "host/main_window.h"
 #include "host/screens.h"
 #include "keyboard/keyboard_layouts.h"
+#include "keyboard/ui/keyboard_chooser_tab.h"
 #include "platform/data_area.h"
 #include "platform/event_loop_task_queue.h"
 #include "platform/json_file_preference_storage.h"
@@ -88,6 +89,7 @@ void loadAndBuildFrame(Program& program) {
         program.parts->storedValues.forgetStoredValues();
         program.frame = new shell::ui::Frame(*program.context, program.parts->screens);
         program.window->setContent(program.frame);
+        program.frame->setEdgeTab(new keyboard::ui::KeyboardChooserTab(*program.context));
         QObject::connect(program.frame->topBar(), &shell::ui::TopBar::practiceSettingsRequested,
                          program.frame, [&program] {
                            typing::ui::TestSettingsDialog::openOver(program.window.get(),

@@ -20,4 +20,14 @@ void paintCard(QPainter& painter, const QRect& rect, const Palette& palette, dou
   painter.restore();
 }
 
+CardWidget::CardWidget(const Palette& palette, double radius, QWidget* parent)
+    : QWidget(parent), m_palette(palette), m_radius(radius) {
+  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+}
+
+void CardWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintCard(painter, rect(), m_palette, m_radius);
+}
+
 }  // namespace keystrel::shell::ui

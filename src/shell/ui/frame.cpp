@@ -49,6 +49,27 @@ Frame::Frame(AppContext& context, const ScreenRegistry& screens, QWidget* parent
   showPlace(context.navigation.place(), true);
 }
 
+void Frame::setEdgeTab(QWidget* tab) {
+  delete m_edgeTab;
+  m_edgeTab = tab;
+  if (!tab) return;
+  tab->setParent(this);
+  tab->show();
+  placeEdgeTab();
+}
+
+void Frame::resizeEvent(QResizeEvent*) {
+  placeEdgeTab();
+}
+
+void Frame::placeEdgeTab() {
+  if (!m_edgeTab) return;
+  const QSize size = m_edgeTab->sizeHint().expandedTo(m_edgeTab->minimumSize());
+  m_edgeTab->setGeometry(width() - size.width(), (height() - size.height()) / 2, size.width(),
+                         size.height());
+  m_edgeTab->raise();
+}
+
 void Frame::showPlace(const ScreenPlace& place, bool fresh) {
   const ScreenDefinition& screen = screenById(place.screen);
   m_sidebar->setCurrent(topLevelScreen(place.screen));

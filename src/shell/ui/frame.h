@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
@@ -29,12 +30,19 @@ class Frame : public QWidget {
   TopBar* topBar() const { return m_topBar; }
   SavingNotice* savingNotice() const { return m_savingNotice; }
   ContentArea* content() const { return m_content; }
+  // A tab kept at the middle of the right edge, over the strip the content leaves free.
+  void setEdgeTab(QWidget* tab);
+  QWidget* edgeTab() const { return m_edgeTab; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void showPlace(const ScreenPlace& place, bool fresh);
   void showScreenOf(const ScreenPlace& place);
   void applySidebar(bool animate);
   void toggleSidebar();
+  void placeEdgeTab();
 
   AppContext& m_context;
   const ScreenRegistry& m_screens;
@@ -42,6 +50,7 @@ class Frame : public QWidget {
   TopBar* m_topBar;
   SavingNotice* m_savingNotice;
   ContentArea* m_content;
+  QPointer<QWidget> m_edgeTab;
   std::optional<SidebarOverride> m_override;
   QSet<ScreenId> m_made;  // screens already made once appear at once after that
 };

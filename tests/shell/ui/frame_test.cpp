@@ -131,6 +131,21 @@ TEST_F(FrameTest, ThePageStandsInTheMiddleOfAWideWindow) {
   EXPECT_NEAR(placed.left() - area.left(), area.right() - placed.right(), 1);
 }
 
+TEST_F(FrameTest, TheEdgeTabStaysAtTheMiddleOfTheRightEdgeInTheFreeStrip) {
+  auto* tab = new QWidget;
+  tab->setFixedSize(ContentArea::kKeyboardTabRoom, 76);
+  frame->setEdgeTab(tab);
+  for (const QSize size : {QSize(1120, 640), QSize(1500, 900)}) {
+    window.resize(size);
+    settle();
+    EXPECT_EQ(tab->geometry().right(), frame->width() - 1);
+    EXPECT_NEAR(tab->geometry().center().y(), frame->height() / 2, 1);
+    QWidget* page = frame->content()->currentScreen();
+    ASSERT_TRUE(page);
+    EXPECT_LE(page->mapTo(frame, QPoint(page->width(), 0)).x(), tab->x());
+  }
+}
+
 TEST_F(FrameTest, EnterOnASidebarEntryNavigates) {
   for (SidebarEntry* entry : frame->sidebar()->entries()) {
     if (entry->screen() != ScreenId::Practice) continue;

@@ -48,11 +48,16 @@ inline constexpr ButtonColours kDestructive{RoleColour::of(ColourRole::Destructi
                                             RoleColour::of(ColourRole::Destructive, 1.0, 0.1),
                                             RoleColour::none(), RoleColour::plainWhite()};
 
+// An outline button shown held down, as the chosen one of a row of toggles.
+inline constexpr ButtonColours kSelected{
+    RoleColour::of(ColourRole::Accent), RoleColour::of(ColourRole::Accent),
+    RoleColour::of(ColourRole::Foreground, 0.4), RoleColour::of(ColourRole::AccentForeground)};
 }  // namespace button_colours
 
 inline constexpr ButtonLook kPrimaryButton{button_colours::kPrimary, button_colours::kPrimary};
 inline constexpr ButtonLook kOutlineButton{button_colours::kOutlineLight,
                                            button_colours::kOutlineDark};
+inline constexpr ButtonLook kSelectedButton{button_colours::kSelected, button_colours::kSelected};
 inline constexpr ButtonLook kGhostButton{button_colours::kGhost, button_colours::kGhost};
 inline constexpr ButtonLook kDestructiveButton{button_colours::kDestructive,
                                                button_colours::kDestructive};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+namespace keystrel::shell::ui {
+struct AppContext;
+}
+
+namespace keystrel::keyboard::ui {
+
+// An untimed reference: press or click any key to see its finger, or pick a finger to see
+// all its keys; then the whole chart.
+class FingerGuideScreen : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FingerGuideScreen(shell::ui::AppContext& context, QWidget* parent = nullptr);
+};
+
+}  // namespace keystrel::keyboard::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include "keyboard/finger.h"
+
+namespace keystrel::shell::ui {
+class Palette;
+}
+
+namespace keystrel::keyboard::ui {
+
+// A small dot in a finger's colour, beside the finger's name.
+class FingerSwatch : public QWidget {
+  Q_OBJECT
+ public:
+  FingerSwatch(const shell::ui::Palette& palette, Finger finger, int size = 10,
+               QWidget* parent = nullptr);
+  void setFinger(Finger finger);
+  Finger finger() const { return m_finger; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const shell::ui::Palette& m_palette;
+  Finger m_finger;
+};
+
+}  // namespace keystrel::keyboard::ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+#include "keyboard/finger.h"
+#include "keyboard/hand_shape.h"
+
+namespace keystrel::shell::ui {
+class Motion;
+class Palette;
+class Tween;
+}  // namespace keystrel::shell::ui
+
+namespace keystrel::keyboard::ui {
+
+// One hand seen from above; the finger to use rises in its colour, a finger that holds a
+// modifier for it is tinted. Decorative: the caption says the same in words.
+class HandDrawing : public QWidget {
+  Q_OBJECT
+ public:
+  HandDrawing(const shell::ui::Palette& palette, shell::ui::Motion& motion, HandSide side,
+              QWidget* parent = nullptr);
+  void setFingers(std::optional<Finger> active, std::optional<Finger> secondary);
+  std::optional<Finger> activeFinger() const { return m_active; }
+  std::optional<Finger> secondaryFinger() const { return m_secondary; }
+  HandSide side() const { return m_side; }
+  // How far each drawn finger is raised now, 0 to 1: pinky to index, then the thumb.
+  double raiseOf(int drawnFinger) const;
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct FingerPaint {
+    QColor fill;
+    QColor outline;
+    QColor nail;
+    bool shadow = false;
+  };
+  static constexpr int kDrawnFingers = 5;
+  Finger drawnFinger(int index) const;
+  FingerPaint paintFor(Finger finger) const;
+  FingerPaint currentPaint(int index, double progress) const;
+  void applyFingers(bool animate);
+  void drawHand(QPainter& painter);
+  void redraw();
+
+  const shell::ui::Palette& m_palette;
+  HandSide m_side;
+  std::optional<Finger> m_active;
+  std::optional<Finger> m_secondary;
+  std::array<shell::ui::Tween*, kDrawnFingers> m_raise{};
+  shell::ui::Tween* m_colourChange;
+  std::array<FingerPaint, kDrawnFingers> m_from{};
+  std::array<FingerPaint, kDrawnFingers> m_to{};
+  QPixmap m_drawn;  // the hand as last drawn; null when something changed since
+};
+
+}  // namespace keystrel::keyboard::ui

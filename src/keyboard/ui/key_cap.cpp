@@ -1,0 +1,84 @@
+#include "keyboard/ui/key_cap.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "keyboard/key_state.h"
+#include "keyboard/ui/key_colours.h"
+#include "shell/ui/controls/radii.h"
+#include "shell/ui/fonts.h"
+#include "shell/ui/palette.h"
+
+namespace keystrel::keyboard::ui {
+namespace {
+
+constexpr double kPaddingShare = 0.3;  // of the height, on each side of the text
+constexpr int kEdge = 1;               // the darker edge below the face
+
+KeyState stateOf(KeyCapTone tone) {
+  switch (tone) {
+    case KeyCapTone::Lit:
+      return KeyState::Lit;
+    case KeyCapTone::Hint:
+      return KeyState::Finger;
+    case KeyCapTone::Neutral:
+      break;
+  }
+  return KeyState::Idle;
+}
+
+}  // namespace
+
+KeyCap::KeyCap(const shell::ui::Palette& palette, const QString& text, QWidget* parent)
+    : QWidget(parent), m_palette(palette), m_text(text) {
+  installAccessibility();
+  setAccessibleName(text);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  connect(&palette, &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+}
+
+void KeyCap::setText(const QString& text) {
+  if (text == m_text) return;
+  m_text = text;
+  setAccessibleName(text);
+  updateGeometry();
+  update();
+}
+
+void KeyCap::setFinger(std::optional<Finger> finger) {
+  m_finger = finger;
+  update();
+}
+
+void KeyCap::setTone(KeyCapTone tone) {
+  m_tone = tone;
+  update();
+}
+
+void KeyCap::setStyle(const KeyCapStyle& style) {
+  m_style = style;
+  updateGeometry();
+  update();
+}
+
+QSize KeyCap::sizeHint() const {
+  const QFontMetricsF metrics(shell::ui::monoFont(m_style.textPx, QFont::DemiBold));
+  const double width = metrics.horizontalAdvance(m_text) + 2 * kPaddingShare * m_style.height;
+  return {std::max(m_style.height, static_cast<int>(std::ceil(width))), m_style.height + kEdge};
+}
+
+void KeyCap::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const KeyLook look{stateOf(m_tone), std::nullopt, m_finger};
+  const KeyColours colours = keyColours(m_palette, look, m_finger.has_value(), false);
+  const QRectF face(0, 0, width(), height() - kEdge);
+  paintKeyBody(painter, face, shell::ui::kRadiusSmall,
+               {colours.face, colours.border, colours.text, colours.edge, Qt::transparent, 0},
+               m_palette.color(shell::ColourRole::KeyFace));
+  painter.setPen(colours.text);
+  painter.setFont(shell::ui::monoFont(m_style.textPx, QFont::DemiBold));
+  painter.drawText(face, Qt::AlignCenter, m_text);
+}
+
+}  // namespace keystrel::keyboard::ui

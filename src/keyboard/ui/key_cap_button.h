@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include "shell/ui/controls/accessible_control.h"
+
+namespace keystrel::shell::ui {
+class Palette;
+}
+
+namespace keystrel::keyboard::ui {
+
+class KeyCap;
+
+// A key cap that can be pressed, as in a list of a finger's keys.
+class KeyCapButton : public QAbstractButton, public shell::ui::AccessibleControl {
+  Q_OBJECT
+ public:
+  KeyCapButton(const shell::ui::Palette& palette, const QString& text, QWidget* parent = nullptr);
+  KeyCap* cap() const { return m_cap; }
+  QSize sizeHint() const override;
+  QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  const shell::ui::Palette& m_palette;
+  KeyCap* m_cap;
+};
+
+}  // namespace keystrel::keyboard::ui

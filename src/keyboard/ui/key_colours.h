@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include <QColor>
+#include <QRectF>
+
+#include "keyboard/finger.h"
+#include "keyboard/key_definition.h"
+#include "keyboard/key_state.h"
+
+class QPainter;
+
+namespace keystrel::shell::ui {
+class Palette;
+}
+
+namespace keystrel::keyboard::ui {
+
+// The colours of one key in one state; blended while a key changes state.
+struct KeyColours {
+  QColor face;
+  QColor border;
+  QColor text;
+  QColor edge;         // the darker edge below; transparent when pressed
+  QColor ring;         // around a target; transparent otherwise
+  double offsetY = 0;  // lifted above (negative) or pushed below its place
+};
+
+// A key's colours: its accent is its finger's colour when keys are coloured and it has a
+// finger, else the text colour.
+KeyColours keyColours(const shell::ui::Palette& palette, const KeyLook& look, bool colorized,
+                      bool modifier);
+KeyColours blended(const KeyColours& from, const KeyColours& to, double colourProgress,
+                   double offsetProgress);
+
+// The face, border and edge of a key; a target also gets its ring. `join` leaves the side
+// towards the other cell of a tall Enter open.
+void paintKeyBody(QPainter& painter, const QRectF& rect, double radius, const KeyColours& colours,
+                  const QColor& ringGap, std::optional<KeyJoin> join = std::nullopt);
+// Thin diagonal lines across a dead key.
+void paintHatching(QPainter& painter, const QRectF& rect, double radius, const QColor& colour);
+
+}  // namespace keystrel::keyboard::ui

@@ -1,0 +1,379 @@
+#include "keyboard/ui/on_screen_keyboard.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "keyboard/finger.h"
+#include "keyboard/finger_keys.h"
+#include "keyboard/key_label.h"
+#include "keyboard/ui/key_button.h"
+#include "shell/cubic_bezier.h"
+#include "shell/palette_roles.h"
+#include "shell/ui/fonts.h"
+#include "shell/ui/line_icon.h"
+#include "shell/ui/motion.h"
+#include "shell/ui/palette.h"
+#include "shell/ui/tween.h"
+
+namespace keystrel::keyboard::ui {
+namespace {
+
+using shell::ColourRole;
+
+constexpr double kColourChangeMs = 120;
+constexpr double kLiftMs = 90;
+constexpr double kKeyRadiusShare = 0.12;  // of a key's height
+constexpr double kShiftLegendOpacity = 0.6;
+constexpr double kAltGrLegendOpacity = 0.55;
+constexpr double kHomeBumpOpacity = 0.5;
+constexpr int kMaxCachedIcons = 48;
+constexpr int kPreferredWidth = 736;  // 46 rem
+constexpr int kMinimumWidth = 240;
+
+QString iconName(KeyIcon icon) {
+  switch (icon) {
+    case KeyIcon::Backspace:
+      return QStringLiteral("delete");
+    case KeyIcon::Enter:
+      return QStringLiteral("corner-down-left");
+    case KeyIcon::Shift:
+      return QStringLiteral("arrow-big-up");
+    case KeyIcon::Command:
+      break;
+  }
+  return QStringLiteral("command");
+}
+
+QString accessibleKeyName(const KeyDefinition& key, const KeyboardLayout& layout, bool target) {
+  QStringList parts{keyLabel(key.lower, layout)};
+  if (const std::optional<Finger> finger = fingerForCode(key.code))
+    parts.append(fingerName(*finger).toLower());
+  if (target) parts.append(QStringLiteral("current target"));
+  return parts.join(u", ");
+}
+
+}  // namespace
+
+OnScreenKeyboard::OnScreenKeyboard(const shell::ui::Palette& palette, shell::ui::Motion& motion,
+                                   const KeyboardLayout& layout, QWidget* parent)
+    : QWidget(parent)
+    , m_palette(palette)
+    , m_motion(motion)
+    , m_layout(&layout)
+    , m_colourChange(new shell::ui::Tween(motion, kColourChangeMs, shell::kEaseOut, this))
+    , m_lift(new shell::ui::Tween(motion, kLiftMs, shell::kEaseOut, this)) {
+  installAccessibility();
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+  m_colourChange->jumpTo(1);
+  m_lift->jumpTo(1);
+  connect(m_colourChange, &shell::ui::Tween::valueChanged, this, qOverload<>(&QWidget::update));
+  connect(m_lift, &shell::ui::Tween::valueChanged, this, qOverload<>(&QWidget::update));
+  connect(&palette, &shell::ui::Palette::changed, this, [this] {
+    m_icons.clear();
+    forgetRenderedKeys();
+    refreshLooks(false);
+  });
+  rebuildGeometry();
+  refreshLooks(false);
+}
+
+void OnScreenKeyboard::setKeyboardLayout(const KeyboardLayout& layout) {
+  if (m_layout == &layout) return;
+  m_layout = &layout;
+  rebuildGeometry();
+  rebuildButtons();
+  refreshLooks(false);
+}
+
+void OnScreenKeyboard::setHighlight(const KeyHighlight& highlight) {
+  if (highlight == m_highlight) return;
+  m_highlight = highlight;
+  refreshLooks(true);
+}
+
+void OnScreenKeyboard::makeClickable(const QString& label) {
+  m_clickable = true;
+  setAccessibleName(label);
+  rebuildButtons();
+}
+
+KeyLook OnScreenKeyboard::lookOf(const QString& code) const {
+  for (qsizetype i = 0; i < m_geometry.keys.size(); ++i) {
+    if (m_geometry.keys.at(i).key.code == code) return m_looks.at(i);
+  }
+  return {};
+}
+
+QRectF OnScreenKeyboard::keyboardRect() const {
+  const double room = std::max(0.0, this->width() - 2 * kMargin);
+  const double width = std::min(room, std::max(0.0, height() - 2 * kMargin) * kKeyboardAspect);
+  const double height = keyboardHeightFor(width);
+  return {(this->width() - width) / 2, (this->height() - height) / 2, width, height};
+}
+
+int OnScreenKeyboard::heightForWidth(int width) const {
+  return static_cast<int>(std::ceil(keyboardHeightFor(width - 2 * kMargin) + 2 * kMargin));
+}
+
+QSize OnScreenKeyboard::sizeHint() const {
+  return {kPreferredWidth, heightForWidth(kPreferredWidth)};
+}
+
+QSize OnScreenKeyboard::minimumSizeHint() const {
+  return {kMinimumWidth, heightForWidth(kMinimumWidth)};
+}
+
+QAccessible::Role OnScreenKeyboard::accessibleRole() const {
+  return m_clickable ? QAccessible::Grouping : QAccessible::Graphic;
+}
+
+void OnScreenKeyboard::addAccessibleStates(QAccessible::State& state) const {
+  // A drawing that only repeats what the hint says stays out of screen readers' way.
+  if (!m_clickable) state.invisible = true;
+}
+
+void OnScreenKeyboard::resizeEvent(QResizeEvent*) {
+  rebuildGeometry();
+  placeButtons();
+}
+
+void OnScreenKeyboard::rebuildGeometry() {
+  const double width = keyboardRect().width();
+  if (m_geometryLayout == m_layout && m_geometry.size.width() == width) return;
+  m_geometryLayout = m_layout;
+  m_geometry = keyboardGeometry(*m_layout, width);
+  m_labelFont = shell::ui::monoFont(m_geometry.labelPx, QFont::DemiBold);
+  m_legendFont = shell::ui::monoFont(m_geometry.legendPx, QFont::DemiBold);
+  m_modifierFont = shell::ui::interfaceFont(m_geometry.modifierPx);
+  forgetRenderedKeys();
+}
+
+void OnScreenKeyboard::forgetRenderedKeys() {
+  m_renderedKeys.clear();
+}
+
+void OnScreenKeyboard::rebuildButtons() {
+  qDeleteAll(m_buttons);
+  m_buttons.clear();
+  if (!m_clickable) return;
+  for (const KeyPlacement& placement : m_geometry.keys) {
+    if (placement.key.modifier) continue;
+    auto* button = new KeyButton(m_palette, placement.key, this);
+    connect(button, &KeyButton::clicked, this,
+            [this, button] { Q_EMIT keySelected(button->key().code, button->key().lower); });
+    button->show();
+    m_buttons.append(button);
+  }
+  placeButtons();
+  updateButtonNames();
+}
+
+void OnScreenKeyboard::placeButtons() {
+  const QPointF origin = keyboardRect().topLeft();
+  for (KeyButton* button : m_buttons) {
+    for (const KeyPlacement& placement : m_geometry.keys) {
+      if (placement.key.code == button->key().code) {
+        button->setGeometry(placement.rect.translated(origin).toAlignedRect());
+        break;
+      }
+    }
+  }
+}
+
+void OnScreenKeyboard::updateButtonNames() {
+  for (KeyButton* button : m_buttons) {
+    button->setAccessibleName(
+        accessibleKeyName(button->key(), *m_layout, m_highlight.targetCode == button->key().code));
+  }
+}
+
+void OnScreenKeyboard::refreshLooks(bool animate) {
+  const double colourProgress = m_colourChange->value();
+  const double liftProgress = m_lift->value();
+  QList<KeyColours> current;
+  current.reserve(m_to.size());
+  for (qsizetype i = 0; i < m_to.size(); ++i)
+    current.append(blended(m_from.at(i), m_to.at(i), colourProgress, liftProgress));
+
+  m_looks.clear();
+  m_to.clear();
+  for (const KeyPlacement& placement : m_geometry.keys) {
+    const KeyLook look = keyLook(placement.key.code, placement.key.modifier, m_highlight);
+    m_looks.append(look);
+    KeyColours colours = keyColours(m_palette, look, m_highlight.colorized, placement.key.modifier);
+    // Under reduced motion keys keep their place and only change colour.
+    if (m_motion.reducedMotion()) colours.offsetY = 0;
+    m_to.append(colours);
+  }
+  const bool canAnimate = animate && current.size() == m_to.size();
+  m_from = canAnimate ? current : m_to;
+  if (canAnimate) {
+    m_colourChange->jumpTo(0);
+    m_lift->jumpTo(0);
+    m_colourChange->animateTo(1);
+    m_lift->animateTo(1);
+  } else {
+    m_colourChange->jumpTo(1);
+    m_lift->jumpTo(1);
+  }
+  updateButtonNames();
+  update();
+}
+
+QPixmap OnScreenKeyboard::icon(KeyIcon kind, const QColor& colour, int size) {
+  const QString name = iconName(kind);
+  const QString cacheKey =
+      QStringLiteral("%1 %2 %3").arg(name, colour.name(QColor::HexArgb)).arg(size);
+  auto found = m_icons.constFind(cacheKey);
+  if (found != m_icons.constEnd()) return *found;
+  if (m_icons.size() >= kMaxCachedIcons) m_icons.clear();
+  const QPixmap pixmap = shell::ui::lineIcon(name, colour, size, devicePixelRatioF());
+  m_icons.insert(cacheKey, pixmap);
+  return pixmap;
+}
+
+void OnScreenKeyboard::paintEvent(QPaintEvent*) {
+  if (m_geometry.keys.isEmpty()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(keyboardRect().topLeft());
+  const double colourProgress = m_colourChange->value();
+  const double liftProgress = m_lift->value();
+  // Targets last, so their rings lie over the neighbouring keys.
+  for (qsizetype i = 0; i < m_geometry.keys.size(); ++i) {
+    if (m_looks.at(i).state != KeyState::Target) paintKey(painter, i, colourProgress, liftProgress);
+  }
+  for (qsizetype i = 0; i < m_geometry.keys.size(); ++i) {
+    if (m_looks.at(i).state == KeyState::Target) paintKey(painter, i, colourProgress, liftProgress);
+  }
+}
+
+void OnScreenKeyboard::paintKey(QPainter& painter, qsizetype index, double colourProgress,
+                                double offsetProgress) {
+  const KeyPlacement& placement = m_geometry.keys.at(index);
+  const KeyColours colours =
+      blended(m_from.at(index), m_to.at(index), colourProgress, offsetProgress);
+  if (devicePixelRatioF() != m_renderedRatio) {
+    forgetRenderedKeys();
+    m_renderedRatio = devicePixelRatioF();
+  }
+  const QPointF corner = placement.rect.topLeft() - QPointF(kMargin, kMargin);
+  const QPoint origin(static_cast<int>(std::floor(corner.x())),
+                      static_cast<int>(std::floor(corner.y())));
+  const RenderedKeyId cacheKey{index,
+                               colours.face.rgba(),
+                               colours.border.rgba(),
+                               colours.text.rgba(),
+                               colours.edge.rgba(),
+                               colours.ring.rgba(),
+                               colours.offsetY};
+  auto found = m_renderedKeys.constFind(cacheKey);
+  if (found == m_renderedKeys.constEnd()) {
+    // Keys in the middle of a change are drawn afresh each frame; keep the cache bounded.
+    if (m_renderedKeys.size() > 4 * m_geometry.keys.size()) forgetRenderedKeys();
+    found = m_renderedKeys.insert(cacheKey, renderKey(placement, colours, origin));
+  }
+  painter.drawPixmap(origin, *found);
+}
+
+QPixmap OnScreenKeyboard::renderKey(const KeyPlacement& placement, const KeyColours& colours,
+                                    const QPoint& origin) {
+  const QRectF rect = placement.rect.translated(-QPointF(origin));
+  const QSizeF size = placement.rect.size() + QSizeF(2 * kMargin + 2, 2 * kMargin + 2);
+  const qreal ratio = devicePixelRatioF();
+  QPixmap pixmap((size * ratio).toSize());
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double radius = std::min(rect.height(), rect.width()) * kKeyRadiusShare;
+  paintKeyBody(painter, rect, radius, colours, m_palette.color(ColourRole::KeyFace),
+               placement.key.join);
+  const QRectF face = rect.translated(0, colours.offsetY);
+  if (placement.key.join == KeyJoin::Down) paintEnterStep(painter, placement, face, colours.border);
+  if (placement.key.dead) paintHatching(painter, face, radius, colours.border);
+  paintLegends(painter, placement, face, colours.text);
+  return pixmap;
+}
+
+void OnScreenKeyboard::paintEnterStep(QPainter& painter, const KeyPlacement& upper,
+                                      const QRectF& face, const QColor& border) {
+  // Where the upper cell is wider than the lower one, its bottom still needs an edge.
+  for (const KeyPlacement& placement : m_geometry.keys) {
+    if (placement.key.join != KeyJoin::Up) continue;
+    const double step = placement.rect.left() - upper.rect.left();
+    if (step <= 0) return;
+    const double y = face.bottom() - 0.5;
+    painter.setPen(QPen(border, 1));
+    painter.drawLine(QPointF(face.left() + 0.5, y), QPointF(face.left() + step + 0.5, y));
+    return;
+  }
+}
+
+void OnScreenKeyboard::paintLegends(QPainter& painter, const KeyPlacement& placement,
+                                    const QRectF& face, const QColor& text) {
+  const KeyDefinition& key = placement.key;
+  if (key.join == KeyJoin::Up) return;  // the upper cell carries the legend
+  const double pad = std::max(2.0, face.height() * 0.12);
+  const QRectF inner = face.adjusted(pad, pad * 0.6, -pad, -pad * 0.6);
+  painter.setPen(text);
+
+  if (key.icon) {
+    const int size = static_cast<int>(std::round(m_geometry.labelPx * 1.1));
+    const QPixmap pixmap = icon(*key.icon, text, size);
+    const QRectF legendArea =
+        key.join == KeyJoin::Down
+            ? QRectF(inner.topLeft(), QSizeF(inner.width(), face.height() / 2))
+            : inner;
+    const QSizeF logical(size, size);
+    painter.drawPixmap(
+        QRectF(QPointF(legendArea.center().x() - size / 2.0, legendArea.center().y() - size / 2.0),
+               logical),
+        pixmap, QRectF(pixmap.rect()));
+    return;
+  }
+
+  if (key.modifier) {
+    painter.setFont(m_modifierFont);
+    painter.drawText(inner, Qt::AlignCenter, key.label);
+    return;
+  }
+
+  const bool withShift = m_geometry.shiftLegends && key.shiftLabel;
+  painter.setFont(m_labelFont);
+  if (withShift) {
+    const QRectF lowerHalf(inner.left(), inner.center().y() - inner.height() * 0.05, inner.width(),
+                           inner.height() * 0.55);
+    painter.drawText(lowerHalf, Qt::AlignHCenter | Qt::AlignTop, key.label);
+    painter.save();
+    painter.setOpacity(kShiftLegendOpacity);
+    painter.setFont(m_legendFont);
+    painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), inner.height() * 0.45),
+                     Qt::AlignHCenter | Qt::AlignBottom, *key.shiftLabel);
+    painter.restore();
+  } else {
+    painter.drawText(inner, Qt::AlignCenter, key.label);
+  }
+
+  if (m_geometry.altGrLegends && key.altGr) {
+    painter.save();
+    painter.setOpacity(kAltGrLegendOpacity);
+    painter.setFont(m_legendFont);
+    painter.drawText(face.adjusted(0, 0, -pad * 0.6, -pad * 0.3), Qt::AlignRight | Qt::AlignBottom,
+                     *key.altGr);
+    painter.restore();
+  }
+
+  if (key.homeBump) {
+    const double width = face.width() / 3;
+    const QRectF bump(face.center().x() - width / 2, face.bottom() - pad * 0.9, width, 1);
+    painter.save();
+    painter.setOpacity(kHomeBumpOpacity);
+    painter.fillRect(bump, text);
+    painter.restore();
+  }
+}
+
+}  // namespace keystrel::keyboard::ui

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include "keyboard/key_state.h"
+#include "keyboard/keyboard_geometry.h"
+#include "keyboard/keyboard_layout.h"
+#include "keyboard/ui/key_colours.h"
+#include "shell/ui/controls/accessible_control.h"
+
+namespace keystrel::shell::ui {
+class Motion;
+class Palette;
+class Tween;
+}  // namespace keystrel::shell::ui
+
+namespace keystrel::keyboard::ui {
+
+class KeyButton;
+
+// A layout drawn key by key at the keyboard's fixed proportions: it lights the next key,
+// the Shift or AltGr key that goes with it, its finger's keys and the key just pressed.
+// Decorative unless made clickable, when each character key is a button.
+class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
+  Q_OBJECT
+ public:
+  // Room around the keys for a target's ring and lift.
+  static constexpr double kMargin = 7;
+
+  OnScreenKeyboard(const shell::ui::Palette& palette, shell::ui::Motion& motion,
+                   const KeyboardLayout& layout, QWidget* parent = nullptr);
+
+  void setKeyboardLayout(const KeyboardLayout& layout);
+  const KeyboardLayout& keyboardLayout() const { return *m_layout; }
+  // Redraws only when something changed.
+  void setHighlight(const KeyHighlight& highlight);
+  const KeyHighlight& highlight() const { return m_highlight; }
+  // Makes the character keys buttons; `label` names the keyboard for screen readers.
+  void makeClickable(const QString& label = QStringLiteral("Keyboard"));
+  bool isClickable() const { return m_clickable; }
+  KeyLook lookOf(const QString& code) const;
+  QList<KeyButton*> keyButtons() const { return m_buttons; }
+  // Where the keys are drawn, in this widget's coordinates.
+  QRectF keyboardRect() const;
+  const KeyboardGeometry& geometry() const { return m_geometry; }
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  QAccessible::Role accessibleRole() const override;
+  void addAccessibleStates(QAccessible::State& state) const override;
+
+ Q_SIGNALS:
+  // A character key was clicked: its code and its unshifted character.
+  void keySelected(const QString& code, const QString& character);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void rebuildGeometry();
+  void rebuildButtons();
+  void placeButtons();
+  void refreshLooks(bool animate);
+  void updateButtonNames();
+  void paintKey(QPainter& painter, qsizetype index, double colourProgress, double offsetProgress);
+  QPixmap renderKey(const KeyPlacement& placement, const KeyColours& colours, const QPoint& origin);
+  void forgetRenderedKeys();
+  void paintEnterStep(QPainter& painter, const KeyPlacement& upper, const QRectF& face,
+                      const QColor& border);
+  void paintLegends(QPainter& painter, const KeyPlacement& placement, const QRectF& face,
+                    const QColor& text);
+
+  const shell::ui::Palette& m_palette;
+  shell::ui::Motion& m_motion;
+  const KeyboardLayout* m_layout;
+  KeyHighlight m_highlight;
+  KeyboardGeometry m_geometry;
+  const KeyboardLayout* m_geometryLayout = nullptr;  // what m_geometry was built for
+  QList<KeyLook> m_looks;
+  QList<KeyColours> m_from;
+  QList<KeyColours> m_to;
+  shell::ui::Tween* m_colourChange;
+  shell::ui::Tween* m_lift;
+  QList<KeyButton*> m_buttons;
+  QPixmap icon(KeyIcon icon, const QColor& colour, int size);
+  QHash<QString, QPixmap> m_icons;  // by name, colour and size
+  // Each key as last drawn, by code and colours, so a repaint redraws only keys that changed.
+  struct RenderedKeyId {
+    qsizetype index;
+    QRgb face, border, text, edge, ring;
+    double offsetY;
+    bool operator==(const RenderedKeyId&) const = default;
+    friend size_t qHash(const RenderedKeyId& id, size_t seed = 0) {
+      return qHashMulti(seed, id.index, id.face, id.border, id.text, id.edge, id.ring, id.offsetY);
+    }
+  };
+  QHash<RenderedKeyId, QPixmap> m_renderedKeys;
+  qreal m_renderedRatio = 0;  // the device pixel ratio they were drawn for
+  QFont m_labelFont;
+  QFont m_legendFont;
+  QFont m_modifierFont;
+  bool m_clickable = false;
+};
+
+}  // namespace keystrel::keyboard::ui

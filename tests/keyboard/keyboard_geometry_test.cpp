@@ -1,0 +1,104 @@
+#include "keyboard/keyboard_geometry.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "keyboard/key_codes.h"
+#include "keyboard/keyboard_layouts.h"
+#include "keyboard/practice_aids_layout.h"
+
+namespace keystrel::keyboard {
+namespace {
+
+const KeyPlacement& placementOf(const KeyboardGeometry& geometry, const QString& code) {
+  for (const KeyPlacement& placement : geometry.keys) {
+    if (placement.key.code == code) return placement;
+  }
+  ADD_FAILURE() << "no key " << code.toStdString();
+  return geometry.keys.front();
+}
+
+TEST(KeyboardGeometry, EveryLayoutFillsItsRowsEdgeToEdgeWithEvenGaps) {
+  constexpr double kWidth = 736;
+  for (const KeyboardLayout& layout : keyboardLayouts()) {
+    SCOPED_TRACE(layout.id.toStdString());
+    const KeyboardGeometry geometry = keyboardGeometry(layout, kWidth);
+    EXPECT_NEAR(geometry.size.height(), kWidth * 5.2 / 15, 1e-9);
+    EXPECT_NEAR(geometry.gap, kWidth * 0.007, 1e-9);
+    for (qsizetype k = 0; k < geometry.keys.size(); ++k) {
+      const QRectF& rect = geometry.keys.at(k).rect;
+      EXPECT_GE(rect.left(), -1e-9);
+      EXPECT_LE(rect.right(), kWidth + 1e-9);
+      EXPECT_LE(rect.bottom(), geometry.size.height() + 1e-9);
+      const bool lastInRow =
+          k + 1 == geometry.keys.size() || geometry.keys.at(k + 1).rect.top() != rect.top();
+      if (lastInRow) {
+        EXPECT_NEAR(rect.right(), kWidth, 1e-9);
+      } else {
+        EXPECT_NEAR(geometry.keys.at(k + 1).rect.left() - rect.right(), geometry.gap, 1e-9);
+      }
+    }
+  }
+}
+
+TEST(KeyboardGeometry, TallEnterCellsJoinAcrossTheRowGap) {
+  for (const QString id : {"uk", "br"}) {
+    SCOPED_TRACE(id.toStdString());
+    const KeyboardGeometry geometry = keyboardGeometry(layoutById(id), 700);
+    const QRectF upper = placementOf(geometry, QString(kEnter)).rect;
+    const QRectF lower = placementOf(geometry, QString(kEnterLower)).rect;
+    EXPECT_NEAR(upper.bottom(), lower.top(), 1e-9);
+    EXPECT_NEAR(upper.right(), lower.right(), 1e-9);
+  }
+  const KeyboardGeometry us = keyboardGeometry(layoutById(QStringLiteral("us")), 700);
+  const QRectF enter = placementOf(us, QString(kEnter)).rect;
+  EXPECT_NEAR(enter.height(), placementOf(us, "a").rect.height(), 1e-9);
+}
+
+TEST(KeyboardGeometry, SmallLegendsDropAtTheirWidths) {
+  struct Case {
+    double width;
+    bool shift;
+    bool altGr;
+  };
+  for (const Case& c : {Case{544, false, false}, Case{545, true, false}, Case{640, true, false},
+                        Case{641, true, true}}) {
+    const KeyboardGeometry geometry = keyboardGeometry(defaultLayout(), c.width);
+    EXPECT_EQ(geometry.shiftLegends, c.shift) << c.width;
+    EXPECT_EQ(geometry.altGrLegends, c.altGr) << c.width;
+  }
+  EXPECT_DOUBLE_EQ(keyboardGeometry(defaultLayout(), 300).labelPx, 12);
+  EXPECT_DOUBLE_EQ(keyboardGeometry(defaultLayout(), 700).labelPx, 13.3);
+  EXPECT_DOUBLE_EQ(keyboardGeometry(defaultLayout(), 1200).labelPx, 15);
+}
+
+TEST(KeyboardGeometry, FindsTheKeyUnderAPoint) {
+  const KeyboardGeometry geometry = keyboardGeometry(defaultLayout(), 600);
+  const QRectF f = placementOf(geometry, "f").rect;
+  ASSERT_NE(keyAt(geometry, f.center()), nullptr);
+  EXPECT_EQ(keyAt(geometry, f.center())->key.code, "f");
+  EXPECT_EQ(keyAt(geometry, QPointF(f.right() + geometry.gap / 2, f.center().y())), nullptr);
+}
+
+TEST(PracticeAidsRow, HandsAreAsTallAsTheKeyboardAndTheRowShrinksAsAWhole) {
+  const PracticeAidsRow wide = practiceAidsRow(2000, true, true);
+  EXPECT_DOUBLE_EQ(wide.keyboard.width(), 736);
+  EXPECT_DOUBLE_EQ(wide.leftHand.height(), wide.keyboard.height());
+  EXPECT_NEAR(wide.leftHand.width(), wide.keyboard.height() * 210 / 232, 1e-9);
+  EXPECT_LT(wide.leftHand.right(), wide.keyboard.left());
+  EXPECT_LT(wide.keyboard.right(), wide.rightHand.left());
+
+  const PracticeAidsRow narrow = practiceAidsRow(600, true, true);
+  EXPECT_NEAR(narrow.rightHand.right() - narrow.leftHand.left(), 600, 1e-9);
+  EXPECT_NEAR(narrow.keyboard.width() / narrow.leftHand.width(),
+              wide.keyboard.width() / wide.leftHand.width(), 1e-9);
+
+  const PracticeAidsRow handsOnly = practiceAidsRow(2000, false, true);
+  EXPECT_DOUBLE_EQ(handsOnly.leftHand.width(), 220);
+  EXPECT_TRUE(handsOnly.keyboard.isEmpty());
+  EXPECT_DOUBLE_EQ(practiceAidsRow(2000, false, false).height, 0);
+}
+
+}  // namespace
+}  // namespace keystrel::keyboard

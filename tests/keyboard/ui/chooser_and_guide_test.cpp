@@ -1,0 +1,183 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "keyboard/ui/finger_guide_explorer.h"
+#include "keyboard/ui/finger_pill.h"
+#include "keyboard/ui/key_cap.h"
+#include "keyboard/ui/key_cap_button.h"
+#include "keyboard/ui/keyboard_chooser_sheet.h"
+#include "keyboard/ui/keyboard_chooser_tab.h"
+#include "keyboard/ui/on_screen_keyboard.h"
+#include "records/json.h"
+#include "shell/interface_preferences.h"
+#include "shell/ui/controls/button.h"
+#include "shell/ui/controls/switch.h"
+#include "support/shell_services.h"
+#include "typing/test_settings_value.h"
+
+namespace keystrel::keyboard::ui {
+namespace {
+
+// A shown, active window, so key presses and clicks reach it.
+class WindowTest : public ::testing::Test {
+ protected:
+  void showWindow() {
+    window.resize(1120, 900);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  void settle() {
+    QApplication::processEvents();
+    services.tasks.runAll();
+  }
+
+  testing::ShellServices services;
+  QWidget window;
+};
+
+shell::ui::Button* buttonNamed(const QList<shell::ui::Button*>& buttons, const QString& text) {
+  for (shell::ui::Button* button : buttons) {
+    if (button->text() == text) return button;
+  }
+  return nullptr;
+}
+
+QStringList textsOf(const QList<shell::ui::Button*>& buttons) {
+  QStringList texts;
+  for (shell::ui::Button* button : buttons)
+    texts.append(button->text());
+  return texts;
+}
+
+int litKeys(const OnScreenKeyboard& keyboard) {
+  int lit = 0;
+  for (const KeyPlacement& placement : keyboard.geometry().keys) {
+    if (keyboard.lookOf(placement.key.code).state == KeyState::Lit) ++lit;
+  }
+  return lit;
+}
+
+TEST_F(WindowTest, ChooserOffersTheRegionOfTheCurrentLayoutAndChoosesAtOnce) {
+  services.preferences.chooseLayout("fr");
+  auto* tab = new KeyboardChooserTab(services.context, &window);
+  showWindow();
+  EXPECT_EQ(tab->text(), "FR");
+  EXPECT_EQ(tab->accessibleName(), "Keyboard: French. Change keyboard");
+
+  QTest::mouseClick(tab, Qt::LeftButton);
+  auto* sheet = window.findChild<KeyboardChooserSheet*>();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->selectedRegion(), "French");
+  EXPECT_EQ(textsOf(sheet->layoutButtons()), QStringList({"French", "Belgian"}));
+  EXPECT_TRUE(buttonNamed(sheet->layoutButtons(), "French")->isChecked());
+  EXPECT_EQ(litKeys(*sheet->drawing()), 26);
+
+  QTest::mouseClick(buttonNamed(sheet->layoutButtons(), "Belgian"), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(services.preferences.currentLayout().id, "be");
+  EXPECT_EQ(tab->text(), "BE");
+  EXPECT_EQ(litKeys(*sheet->drawing()), 27);
+  EXPECT_TRUE(sheet->isOpen());
+  EXPECT_TRUE(buttonNamed(sheet->layoutButtons(), "Belgian")->isChecked());
+  EXPECT_FALSE(buttonNamed(sheet->layoutButtons(), "French")->isChecked());
+
+  QTest::mouseClick(buttonNamed(sheet->regionButtons(), "English"), Qt::LeftButton);
+  EXPECT_EQ(textsOf(sheet->layoutButtons()), QStringList({"US", "UK"}));
+  EXPECT_EQ(services.preferences.currentLayout().id, "be");
+}
+
+class FingerGuide : public WindowTest {
+ protected:
+  void SetUp() override {
+    auto* column = new QVBoxLayout(&window);
+    field = new QLineEdit;
+    column->addWidget(field);
+    explorer = new FingerGuideExplorer(services.context);
+    column->addWidget(explorer);
+    showWindow();
+  }
+  FingerPill* pill(Finger finger) {
+    for (FingerPill* each : explorer->pills()) {
+      if (each->finger() == finger) return each;
+    }
+    return nullptr;
+  }
+  QString selectedCode() {
+    const std::optional<KeyTarget> target = explorer->selectedTarget();
+    return target ? target->code : QStringLiteral("none");
+  }
+
+  QLineEdit* field = nullptr;
+  FingerGuideExplorer* explorer = nullptr;
+};
+
+TEST_F(FingerGuide, StartsOnFAndTheThumbPillSelectsTheSpace) {
+  EXPECT_EQ(selectedCode(), "f");
+  EXPECT_TRUE(pill(Finger::LeftIndex)->isChecked());
+  EXPECT_EQ(explorer->cardSentence(), "Press F using your left index finger.");
+
+  QTest::mouseClick(pill(Finger::Thumb), Qt::LeftButton);
+  EXPECT_EQ(explorer->cardSentence(), "Press Space using your thumb.");
+  ASSERT_EQ(explorer->fingerKeys().size(), 1);
+  EXPECT_EQ(explorer->fingerKeys().front()->cap()->text(), "Space");
+  EXPECT_EQ(explorer->fingerKeys().front()->cap()->tone(), KeyCapTone::Lit);
+  EXPECT_TRUE(pill(Finger::Thumb)->isChecked());
+  EXPECT_FALSE(pill(Finger::LeftIndex)->isChecked());
+  EXPECT_EQ(explorer->announcement(), "Space is pressed with your thumb.");
+}
+
+TEST_F(FingerGuide, KeyPressesSelectTheKeyUnlessTypingInAField) {
+  field->clearFocus();
+  QTest::keyClick(&window, Qt::Key_A, Qt::ShiftModifier);
+  EXPECT_EQ(selectedCode(), "a");
+  EXPECT_EQ(explorer->selectedTarget()->key, "a");
+  EXPECT_EQ(explorer->keyboard()->lookOf("a").state, KeyState::Pressed);
+
+  field->setFocus();
+  QTest::keyClicks(field, "j");
+  EXPECT_EQ(selectedCode(), "a");
+  EXPECT_EQ(field->text(), "j");
+}
+
+TEST_F(FingerGuide, AClickOnADeadKeySelectsThatKey) {
+  services.preferences.chooseLayout("fr");
+  explorer->select({"^", "["});
+  EXPECT_EQ(selectedCode(), "[");
+  EXPECT_TRUE(pill(Finger::RightPinky)->isChecked());
+  EXPECT_EQ(explorer->keyboard()->lookOf("[").state, KeyState::Target);
+  EXPECT_EQ(explorer->keyboard()->lookOf("AltRight").state, KeyState::Idle);
+}
+
+TEST_F(FingerGuide, ACharacterTheNewLayoutCannotTypeClearsTheSelection) {
+  services.preferences.chooseLayout("de");
+  explorer->select({"ö", ";"});
+  EXPECT_EQ(selectedCode(), ";");
+  services.preferences.chooseLayout("us");
+  EXPECT_EQ(selectedCode(), "none");
+  for (FingerPill* each : explorer->pills())
+    EXPECT_FALSE(each->isChecked());
+  EXPECT_FALSE(explorer->card()->isVisible());
+  EXPECT_EQ(explorer->keyboard()->highlight().targetCode, std::nullopt);
+  EXPECT_TRUE(explorer->keyboard()->highlight().highlightCodes.isEmpty());
+}
+
+TEST_F(FingerGuide, FingerMapNeedsFingerColours) {
+  typing::TestSettingsValue settings(services.records, services.wallClock);
+  EXPECT_TRUE(explorer->fingerMapSwitch()->isEnabled());
+  explorer->fingerMapSwitch()->click();
+  EXPECT_TRUE(explorer->keyboard()->highlight().showFingerMap);
+  settings.updateSettings([](typing::TestSettings& s) { s.colorKeys = false; });
+  EXPECT_FALSE(explorer->fingerMapSwitch()->isEnabled());
+  EXPECT_FALSE(explorer->keyboard()->highlight().showFingerMap);
+
+  explorer->handsSwitch()->click();
+  EXPECT_FALSE(settings.settings().showHandGuide);
+}
+
+}  // namespace
+}  // namespace keystrel::keyboard::ui
