@@ -8,11 +8,14 @@
 #include "host/main_window.h"
 #include "host/screens.h"
 #include "keyboard/keyboard_layouts.h"
+#include "platform/audio_output.h"
 #include "platform/data_area.h"
+#include "platform/event_loop_idle_queue.h"
 #include "platform/event_loop_task_queue.h"
 #include "platform/json_file_preference_storage.h"
 #include "platform/monotonic_clock.h"
 #include "platform/portal_system_appearance.h"
+#include "platform/sndfile_clip_decoder.h"
 #include "platform/sqlite_record_database.h"
 #include "platform/system_random.h"
 #include "platform/system_wall_clock.h"
@@ -32,6 +35,8 @@
 #include "shell/ui/theme_controller.h"
 #include "shell/ui/top_bar.h"
 #include "shell/ui/window_palette.h"
+#include "sounds/sound_services.h"
+#include "sounds/ui/click_sounds.h"
 #include "typing/ui/test_settings_dialog.h"
 
 namespace keystrel::host {
@@ -112,9 +117,13 @@ std::unique_ptr<Program> openProgram() {
                                                          *p.motion);
   p.navigation = std::make_unique<shell::Navigation>();
   p.screens = std::make_unique<shell::ui::ScreenRegistry>(coreScreens());
+  p.audio = std::make_unique<platform::AudioOutput>();
+  p.clipDecoder = std::make_unique<platform::SndfileClipDecoder>();
+  p.idle = std::make_unique<platform::EventLoopIdleQueue>();
+  p.sounds = std::make_unique<sounds::SoundServices>(*p.audio, *p.clipDecoder, *p.idle, *p.random);
   p.context = std::make_unique<shell::ui::AppContext>(shell::ui::AppContext{
       *p.store, *p.storage, *p.storedValues, *p.preferences, *p.theme, *p.palette, *p.motion,
-      *p.navigation, *p.clock, *p.wallClock, *p.random, *p.hostOperations, nullptr});
+      *p.navigation, *p.clock, *p.wallClock, *p.random, *p.hostOperations, *p.sounds, nullptr});
   Program* running = program.get();
   p.context->startAgain = [running] { QTimer::singleShot(0, [running] { startAgain(*running); }); };
 
@@ -123,6 +132,7 @@ std::unique_ptr<Program> openProgram() {
   p.window->show();
   p.window->activateWindow();
   if (!p.window->isVisible() || !p.window->windowHandle()) return nullptr;
+  sounds::ui::installClickSounds(*p.window, *p.context);
 
   // Meanwhile the window shows only its background.
   loadAndBuildFrame(p);

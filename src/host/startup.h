@@ -6,10 +6,13 @@
 #include "records/recovery_outcome.h"
 
 namespace keystrel::platform {
+class AudioOutput;
+class EventLoopIdleQueue;
 class EventLoopTaskQueue;
 class JsonFilePreferenceStorage;
 class MonotonicClock;
 class PortalSystemAppearance;
+class SndfileClipDecoder;
 class SqliteRecordDatabaseOpener;
 class SystemRandom;
 class SystemWallClock;
@@ -23,6 +26,9 @@ namespace keystrel::shell {
 class InterfacePreferencesValue;
 class Navigation;
 }  // namespace keystrel::shell
+namespace keystrel::sounds {
+class SoundServices;
+}
 namespace keystrel::shell::ui {
 struct AppContext;
 class Frame;
@@ -59,6 +65,10 @@ struct Program {
   std::unique_ptr<shell::ui::ThemeController> theme;
   std::unique_ptr<shell::Navigation> navigation;
   std::unique_ptr<shell::ui::ScreenRegistry> screens;
+  std::unique_ptr<platform::AudioOutput> audio;
+  std::unique_ptr<platform::SndfileClipDecoder> clipDecoder;
+  std::unique_ptr<platform::EventLoopIdleQueue> idle;
+  std::unique_ptr<sounds::SoundServices> sounds;
   std::unique_ptr<shell::ui::AppContext> context;
   std::unique_ptr<MainWindow> window;
   shell::ui::Frame* frame = nullptr;  // owned by the window

@@ -12,6 +12,9 @@ class RecordStorage;
 class RecordStore;
 class StoredValues;
 }  // namespace keystrel::records
+namespace keystrel::sounds {
+class SoundServices;
+}
 namespace keystrel::shell {
 class HostOperations;
 class InterfacePreferencesValue;
@@ -39,6 +42,7 @@ struct AppContext {
   const core::WallClock& wallClock;
   core::RandomSource& random;
   HostOperations& host;
+  sounds::SoundServices& sounds;
   // Rebuilds the whole interface and loads the records again (the error view's way out).
   std::function<void()> startAgain;
 };
