@@ -2,15 +2,16 @@
 // costs the audio thread.
 
 #include <QAudioFormat>
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
 #include "core/idle_queue.h"
+#include "core/random_source.h"
 #include "platform/mixer_device.h"
 #include "platform/sndfile_clip_decoder.h"
 #include "sounds/mixer.h"
 #include "sounds/sound_catalogue.h"
+#include "sounds/sound_output.h"
 #include "sounds/sound_player.h"
 #include "sounds/sound_services.h"
 
@@ -94,10 +95,4 @@ BENCHMARK(BM_MixEightVoicesPer10Ms)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -15,6 +15,26 @@ namespace {
 constexpr int kBufferMs = 15;
 constexpr int kFeedEveryMs = 4;
 
+// A machine without a sound server is normal, not an error: Qt's complaints about it are
+// dropped while the output is being opened; every other message passes.
+QtMessageHandler g_passOn = nullptr;
+
+void dropAudioComplaints(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+  const bool audio = message.startsWith(QLatin1String("PulseAudioService")) ||
+                     QLatin1String(context.category ? context.category : "")
+                         .startsWith(QLatin1String("qt.multimedia"));
+  if (!audio && g_passOn) g_passOn(type, context, message);
+}
+
+class QuietWhileOpening {
+ public:
+  QuietWhileOpening() { g_passOn = qInstallMessageHandler(dropAudioComplaints); }
+  ~QuietWhileOpening() { qInstallMessageHandler(g_passOn); }
+  QuietWhileOpening(const QuietWhileOpening&) = delete;
+  QuietWhileOpening& operator=(const QuietWhileOpening&) = delete;
+};
+
 QAudioFormat chooseFormat(const QAudioDevice& device) {
   QAudioFormat format;
   format.setSampleRate(44100);
@@ -92,6 +112,7 @@ AudioOutput::~AudioOutput() {
 bool AudioOutput::available() {
   if (m_state != State::Unopened) return m_state == State::Open;
   m_state = State::Missing;
+  const QuietWhileOpening quiet;
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) return false;
   const QAudioFormat format = chooseFormat(device);

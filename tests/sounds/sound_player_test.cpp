@@ -36,6 +36,14 @@ struct PlayerFixture {
   SoundLoader loader{output, decoder, nameAsBytes};
   SoundPlayer player;
 
+  // Sound on, then `times` plays of `name`, each of which reaches the output.
+  void playTimes(const QString& name, int times) {
+    player.setEnabled(true);
+    for (int i = 0; i < times; ++i)
+      player.play(name);
+    ASSERT_EQ(output.played.size(), static_cast<std::size_t>(times));
+  }
+
   QString fileOf(const FakeSoundOutput::Played& played) const {
     return QString::fromUtf8(decoder.bytesOf(played.clip));
   }
@@ -73,11 +81,7 @@ TEST(SoundVariation, RateAndGainFollowTheDraws) {
 TEST(SoundPlayer, KeyPressesUseEveryClipAndVaryWithinTheirRange) {
   SeededRandom random(7);
   PlayerFixture f(random);
-  f.player.setEnabled(true);
-  for (int i = 0; i < 300; ++i)
-    f.player.play("keyPress");
-
-  ASSERT_EQ(f.output.played.size(), 300U);
+  f.playTimes("keyPress", 300);
   std::set<QString> files;
   std::set<double> rates;
   for (const auto& played : f.output.played) {
@@ -95,10 +99,7 @@ TEST(SoundPlayer, KeyPressesUseEveryClipAndVaryWithinTheirRange) {
 TEST(SoundPlayer, CompleteAlwaysPlaysAsItIs) {
   SeededRandom random(11);
   PlayerFixture f(random);
-  f.player.setEnabled(true);
-  for (int i = 0; i < 20; ++i)
-    f.player.play("complete");
-  ASSERT_EQ(f.output.played.size(), 20U);
+  f.playTimes("complete", 20);
   for (const auto& played : f.output.played) {
     EXPECT_EQ(played.rate, 1.0);
     EXPECT_EQ(played.gain, 0.46);
