@@ -14,6 +14,9 @@ namespace {
 // heard after at most the buffered audio.
 constexpr int kBufferMs = 15;
 constexpr int kFeedEveryMs = 4;
+// After this much silence the feeding stops, so a quiet program does not wake every few
+// milliseconds; the next sound starts it again.
+constexpr int kSilenceBeforeRestMs = 500;
 
 // A machine without a sound server is normal, not an error: Qt's complaints about it are
 // dropped while the output is being opened; every other message passes.
@@ -57,12 +60,20 @@ class SinkFeeder : public QObject {
     m_input = m_sink->start();
     if (!m_input || m_sink->error() != QAudio::NoError) return false;
     m_frameBytes = format.bytesPerFrame();
-    auto* timer = new QTimer(this);
-    timer->setTimerType(Qt::PreciseTimer);
-    connect(timer, &QTimer::timeout, this, &SinkFeeder::feed);
-    timer->start(kFeedEveryMs);
-    feed();
+    m_restAfterBytes = format.bytesForDuration(kSilenceBeforeRestMs * 1000);
+    m_timer = new QTimer(this);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    m_timer->setInterval(kFeedEveryMs);
+    connect(m_timer, &QTimer::timeout, this, &SinkFeeder::feed);
+    wake();
     return true;
+  }
+
+  // A new voice: fed at once, as far as the sink has room, and from then on regularly.
+  void wake() {
+    m_silentBytes = 0;
+    if (!m_timer->isActive()) m_timer->start();
+    feed();
   }
 
   void addVoice(sounds::ClipPtr clip, double rate, double gain) {
@@ -77,6 +88,8 @@ class SinkFeeder : public QObject {
     m_block.resize(room);
     const qint64 mixed = m_mixer->read(m_block.data(), room);
     if (mixed > 0) m_input->write(m_block.constData(), mixed);
+    m_silentBytes = m_mixer->playing() ? 0 : m_silentBytes + mixed;
+    if (m_silentBytes >= m_restAfterBytes) m_timer->stop();
   }
 
   void close() {
@@ -87,7 +100,10 @@ class SinkFeeder : public QObject {
   MixerDevice* m_mixer = nullptr;
   QAudioSink* m_sink = nullptr;
   QIODevice* m_input = nullptr;  // owned by the sink
+  QTimer* m_timer = nullptr;
   int m_frameBytes = 0;
+  qint64 m_restAfterBytes = 0;
+  qint64 m_silentBytes = 0;
   QByteArray m_block;
 };
 
@@ -137,8 +153,7 @@ bool AudioOutput::available() {
 void AudioOutput::play(sounds::ClipPtr clip, double rate, double gain) {
   if (!clip || !available()) return;
   m_feeder->addVoice(std::move(clip), rate, gain);
-  // Heard as soon as the sink has room, not at the next regular top-up.
-  QMetaObject::invokeMethod(m_feeder, [feeder = m_feeder] { feeder->feed(); });
+  QMetaObject::invokeMethod(m_feeder, [feeder = m_feeder] { feeder->wake(); });
 }
 
 }  // namespace keystrel::platform

@@ -19,6 +19,8 @@ class MixerDevice final : public QIODevice {
   explicit MixerDevice(const QAudioFormat& format, QObject* parent = nullptr);
 
   void addVoice(sounds::ClipPtr clip, double rate, double gain);
+  // Whether a voice was sounding at the last read. Audio thread only.
+  bool playing() const { return m_mixer.playing(); }
   bool isSequential() const override { return true; }
   // Always ready: silence between sounds keeps the stream running, so a sound starts at once.
   qint64 bytesAvailable() const override;
