@@ -9,11 +9,14 @@
 #include "host/screens.h"
 #include "keyboard/keyboard_layouts.h"
 #include "keyboard/ui/keyboard_chooser_tab.h"
+#include "platform/audio_output.h"
 #include "platform/data_area.h"
+#include "platform/event_loop_idle_queue.h"
 #include "platform/event_loop_task_queue.h"
 #include "platform/json_file_preference_storage.h"
 #include "platform/monotonic_clock.h"
 #include "platform/portal_system_appearance.h"
+#include "platform/sndfile_clip_decoder.h"
 #include "platform/sqlite_record_database.h"
 #include "platform/system_random.h"
 #include "platform/system_wall_clock.h"
@@ -34,6 +37,8 @@
 #include "shell/ui/theme_controller.h"
 #include "shell/ui/top_bar.h"
 #include "shell/ui/window_palette.h"
+#include "sounds/sound_services.h"
+#include "sounds/ui/click_sounds.h"
 #include "typing/ui/test_settings_dialog.h"
 
 namespace keystrel::host {
@@ -63,6 +68,10 @@ struct ProgramParts {
   shell::ui::ThemeController theme{storage, appearance, palette, motion};
   shell::Navigation navigation;
   shell::ui::ScreenRegistry screens = coreScreens();
+  platform::AudioOutput audio;
+  platform::SndfileClipDecoder clipDecoder;
+  platform::EventLoopIdleQueue idle;
+  sounds::SoundServices sounds{audio, clipDecoder, idle, random};
 };
 
 namespace {
@@ -128,7 +137,7 @@ std::unique_ptr<Program> openProgram() {
   p.window = std::make_unique<MainWindow>();
   p.context = std::make_unique<shell::ui::AppContext>(shell::ui::AppContext{
       parts.records, parts.preferences, parts.theme, parts.palette, parts.motion, parts.navigation,
-      parts.clock, parts.wallClock, parts.random, parts.hostOperations, [&p] {
+      parts.clock, parts.wallClock, parts.random, parts.hostOperations, parts.sounds, [&p] {
         // Not from inside the error view that asks for it: that view is about to go.
         QTimer::singleShot(0, p.window.get(), [&p] { startAgain(p); });
       }});
@@ -137,6 +146,7 @@ std::unique_ptr<Program> openProgram() {
   p.window->show();
   p.window->activateWindow();
   if (!p.window->isVisible() || !p.window->windowHandle()) return nullptr;
+  sounds::ui::installClickSounds(*p.window, *p.context);
 
   // Meanwhile the window shows only its background.
   loadAndBuildFrame(p);

@@ -13,10 +13,14 @@
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_controller.h"
+#include "sounds/sound_services.h"
+#include "support/fake_clip_decoder.h"
 #include "support/fake_host_operations.h"
 #include "support/fake_record_database.h"
+#include "support/fake_sound_output.h"
 #include "support/fixed_wall_clock.h"
 #include "support/manual_clock.h"
+#include "support/manual_idle_queue.h"
 #include "support/memory_preference_storage.h"
 #include "support/sequence_random.h"
 
@@ -53,18 +57,15 @@ struct ShellServices {
   FixedWallClock wallClock;
   SequenceRandom random{{1, 2, 3, 4}};
   FakeHostOperations host;
+  FakeSoundOutput audio;
+  FakeClipDecoder clipDecoder;
+  ManualIdleQueue idle;
+  sounds::SoundServices sounds{audio, clipDecoder, idle, random,
+                               [](const QString& file) { return file.toUtf8(); }};
   int startAgainCount = 0;
-  shell::ui::AppContext context{records,
-                                preferences,
-                                theme,
-                                palette,
-                                motion,
-                                navigation,
-                                clock,
-                                wallClock,
-                                random,
-                                host,
-                                [this] { ++startAgainCount; }};
+  shell::ui::AppContext context{records, preferences, theme,  palette,
+                                motion,  navigation,  clock,  wallClock,
+                                random,  host,        sounds, [this] { ++startAgainCount; }};
 
   ShellServices() { store.initialiseStore(database, {}); }
 };

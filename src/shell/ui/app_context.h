@@ -10,6 +10,9 @@ class WallClock;
 namespace keystrel::records {
 class RecordAccess;
 }  // namespace keystrel::records
+namespace keystrel::sounds {
+class SoundServices;
+}
 namespace keystrel::shell {
 class HostOperations;
 class InterfacePreferencesValue;
@@ -35,6 +38,7 @@ struct AppContext {
   const core::WallClock& wallClock;
   core::RandomSource& random;
   HostOperations& host;
+  sounds::SoundServices& sounds;
   // Rebuilds the whole interface and loads the records again (the error view's way out).
   std::function<void()> startAgain;
 };

@@ -68,6 +68,13 @@ Overlay::~Overlay() {
   }
 }
 
+int Overlay::openCount(const QWidget& window) {
+  const auto overlays = window.findChildren<Overlay*>();
+  return static_cast<int>(std::count_if(
+      overlays.begin(), overlays.end(),
+      [](const Overlay* overlay) { return overlay->isOpen() && !overlay->isPassive(); }));
+}
+
 bool Overlay::isInside(const QWidget* widget) const {
   return widget && (widget == this || isAncestorOf(widget));
 }

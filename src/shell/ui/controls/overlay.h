@@ -33,6 +33,8 @@ class Overlay : public QWidget {
   ~Overlay() override;
 
   bool isOpen() const { return m_open; }
+  // The dialogs, sheets and menus open in `window` now (tooltips do not count).
+  static int openCount(const QWidget& window);
   QWidget* host() const { return m_host; }
   OverlayPanel* panel() const { return m_panel; }
 
