@@ -1,5 +1,6 @@
 #include "host/screens.h"
 
+#include "typing/ui/history_screen.h"
 #include "typing/ui/warm_up_screen.h"
 
 namespace keystrel::host {
@@ -10,6 +11,9 @@ shell::ui::ScreenRegistry coreScreens() {
   shell::ui::ScreenRegistry screens;
   screens.add(ScreenId::Test, [](const shell::ScreenPlace&, AppContext& context) -> QWidget* {
     return new typing::ui::WarmUpScreen(context);
+  });
+  screens.add(ScreenId::History, [](const shell::ScreenPlace&, AppContext& context) -> QWidget* {
+    return new typing::ui::HistoryScreen(context);
   });
   return screens;
 }
