@@ -169,6 +169,10 @@ QWidget* HistoryScreen::filledHistory() {
   return widget;
 }
 
+shell::ui::ModalDialog* HistoryScreen::clearDialog() const {
+  return m_clearDialog;
+}
+
 void HistoryScreen::confirmClearing() {
   if (m_clearDialog) return;
   const int tests = static_cast<int>(m_history->history().results().size());

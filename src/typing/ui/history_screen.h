@@ -25,7 +25,7 @@ class HistoryScreen : public QWidget {
   explicit HistoryScreen(shell::ui::AppContext& context, QWidget* parent = nullptr);
 
   // The confirmation of clearing, while it is open.
-  shell::ui::ModalDialog* clearDialog() const { return m_clearDialog; }
+  shell::ui::ModalDialog* clearDialog() const;
 
  private:
   void rebuild();
