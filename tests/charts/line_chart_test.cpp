@@ -11,13 +11,20 @@
 namespace keystrel::charts {
 namespace {
 
+LineChartData threeTests() {
+  LineChartData data;
+  data.seriesKey = QStringLiteral("wpm");
+  data.labels = {"1", "2", "3"};
+  data.values = {40, 1250, 60};
+  data.max = 1500;
+  data.tooltipTitle = [](int index) { return QStringLiteral("Test %1").arg(index + 1); };
+  return data;
+}
+
 struct LineChartFixture : ::testing::Test {
   shell::ui::Palette palette;
   ChartFrame frame{palette, {{"wpm", "Speed (wpm)", shell::ColourRole::Chart3}}, 280};
-  LineChart* chart =
-      new LineChart(frame, {"wpm", {"1", "2", "3"}, {40, 1250, 60}, 0, 1500, {}, [](int index) {
-                              return QStringLiteral("Test %1").arg(index + 1);
-                            }});
+  LineChart* chart = new LineChart(frame, threeTests());
 
   LineChartFixture() {
     frame.resize(600, 280);
