@@ -99,15 +99,9 @@ QWidget* HistoryScreen::emptyHistory() {
   auto* column = new QVBoxLayout(widget);
   column->setContentsMargins(24, 48, 24, 48);
   column->setSpacing(12);
-  auto* icon = new QLabel(widget);
-  const auto paintIcon = [icon, &palette] {
-    icon->setPixmap(shell::ui::lineIcon(QStringLiteral("history"),
-                                        palette.color(ColourRole::MutedForeground), kEmptyIconPx,
-                                        icon->devicePixelRatioF()));
-  };
-  paintIcon();
-  connect(&palette, &shell::ui::Palette::changed, icon, paintIcon);
-  column->addWidget(icon, 0, Qt::AlignHCenter);
+  column->addWidget(shell::ui::lineIconLabel(palette, QStringLiteral("history"),
+                                             ColourRole::MutedForeground, kEmptyIconPx, widget),
+                    0, Qt::AlignHCenter);
   auto* heading = sectionTitle(palette, QStringLiteral("No typing tests yet"), widget);
   column->addWidget(heading, 0, Qt::AlignHCenter);
   auto* text = new QLabel(QStringLiteral("Complete your first test to start tracking your "

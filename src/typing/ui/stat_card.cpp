@@ -43,14 +43,8 @@ StatCard::StatCard(const shell::ui::Palette& palette, const StatCardContent& con
   auto* top = new QHBoxLayout;
   top->setSpacing(6);
   if (!content.icon.isEmpty()) {
-    auto* icon = new QLabel(this);
-    const auto paintIcon = [icon, name = content.icon, &palette, px = metrics.iconPx] {
-      icon->setPixmap(shell::ui::lineIcon(name, palette.color(ColourRole::MutedForeground), px,
-                                          icon->devicePixelRatioF()));
-    };
-    paintIcon();
-    connect(&palette, &shell::ui::Palette::changed, icon, paintIcon);
-    top->addWidget(icon);
+    top->addWidget(shell::ui::lineIconLabel(palette, content.icon, ColourRole::MutedForeground,
+                                            metrics.iconPx, this));
   }
   auto* label = new QLabel(content.label, this);
   shell::ui::applyTextStyle(label, palette,
