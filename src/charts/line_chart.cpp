@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "charts/axis_painter.h"
 #include "charts/chart_frame.h"
 #include "charts/chart_tooltip.h"
 #include "charts/label_skipping.h"
@@ -89,17 +90,12 @@ void LineChart::leaveEvent(QEvent* event) {
 }
 
 void LineChart::paintGridAndTicks(QPainter& painter, const QRectF& plot) const {
-  const LinearScale y{m_data.min, m_data.max, plot.bottom(), plot.top()};
-  const QList<double> ticks = niceTicks(m_data.min, m_data.max);
-  painter.setFont(m_frame.axisFont(m_style.tickPx));
-  for (double tick : ticks) {
-    const double at = std::round(y.map(tick)) + 0.5;
-    painter.setPen(QPen(m_frame.palette().color(shell::ColourRole::Border), 1));
-    painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
-    painter.setPen(m_frame.axisColour());
-    const QRectF box(plot.left() - m_style.valueAxisWidth, at - 8, m_style.valueAxisWidth - 6, 16);
-    painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, m_data.tickText(tick));
-  }
+  const ValueAxis axis{{m_data.min, m_data.max, plot.bottom(), plot.top()},
+                       niceTicks(m_data.min, m_data.max),
+                       m_data.tickText,
+                       m_style.tickPx,
+                       m_style.valueAxisWidth};
+  paintLeftAxis(painter, m_frame, plot, axis);
 }
 
 void LineChart::paintLabels(QPainter& painter, const QRectF& plot) const {
