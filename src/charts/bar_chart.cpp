@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "charts/band_scale.h"
@@ -33,12 +32,7 @@ double axisTop(double highest) {
 }  // namespace
 
 BarChart::BarChart(ChartFrame& frame, BarChartData data, const BarChartStyle& style)
-    : QWidget(&frame)
-    , m_frame(frame)
-    , m_data(std::move(data))
-    , m_style(style)
-    , m_tooltip(new ChartTooltip(frame.palette(), this)) {
-  setMouseTracking(true);
+    : HoverChart(frame), m_data(std::move(data)), m_style(style) {
   frame.setChart(this);
 }
 
@@ -80,43 +74,32 @@ int BarChart::categoryAt(const QPointF& position) const {
                    : BandScale{count, plot.top(), plot.bottom(), 0}.indexAt(position.y());
 }
 
-void BarChart::setHovered(int index) {
-  if (index < 0 || index >= m_data.labels.size()) index = -1;
-  if (index == m_hovered) return;
-  m_hovered = index;
-  if (index < 0) {
-    m_tooltip->hide();
-  } else {
-    const QRectF bar = barRect(index, static_cast<int>(m_data.series.size()) - 1);
-    m_tooltip->showAt(columns() ? QPointF(bar.right(), bar.top()) : bar.center(),
-                      m_data.tooltipTitle ? m_data.tooltipTitle(index) : m_data.labels[index],
-                      m_data.tooltipRows ? m_data.tooltipRows(index) : QList<TooltipRow>());
-  }
-  update();
+QPointF BarChart::tooltipAnchor(int index) const {
+  const QRectF bar = barRect(index, static_cast<int>(m_data.series.size()) - 1);
+  return columns() ? QPointF(bar.right(), bar.top()) : bar.center();
 }
 
-void BarChart::mouseMoveEvent(QMouseEvent* event) {
-  setHovered(categoryAt(event->position()));
+QString BarChart::tooltipTitle(int index) const {
+  return m_data.tooltipTitle ? m_data.tooltipTitle(index) : m_data.labels.value(index);
 }
 
-void BarChart::leaveEvent(QEvent* event) {
-  QWidget::leaveEvent(event);
-  setHovered(-1);
+QList<TooltipRow> BarChart::tooltipRows(int index) const {
+  return m_data.tooltipRows ? m_data.tooltipRows(index) : QList<TooltipRow>();
 }
 
 QColor BarChart::colour(int category, int series) const {
   if (category < m_data.categoryColours.size()) return m_data.categoryColours[category];
-  const auto& definitions = m_frame.series();
-  return series < definitions.size() ? m_frame.colour(definitions[series].key)
-                                     : m_frame.axisColour();
+  const auto& definitions = frame().series();
+  return series < definitions.size() ? frame().colour(definitions[series].key)
+                                     : frame().axisColour();
 }
 
 void BarChart::paintLabels(QPainter& painter, const QRectF& plot) const {
-  painter.setFont(m_frame.axisFont(m_style.labelPx));
+  painter.setFont(frame().axisFont(m_style.labelPx));
   const QFontMetricsF metrics(painter.font());
   const auto count = static_cast<int>(m_data.labels.size());
   const auto labelColour = [this](int i) {
-    return i < m_data.labelColours.size() ? m_data.labelColours[i] : m_frame.axisColour();
+    return i < m_data.labelColours.size() ? m_data.labelColours[i] : frame().axisColour();
   };
   if (columns()) {
     const BandScale bands{count, plot.left(), plot.right(), m_style.gapRatio};
@@ -148,14 +131,14 @@ void BarChart::paintEvent(QPaintEvent*) {
   const double highest = top();
   if (m_style.valueAxisSize > 0) {
     if (columns()) {
-      paintLeftAxis(painter, m_frame, plot,
+      paintLeftAxis(painter, frame(), plot,
                     {{0, highest, plot.bottom(), plot.top()},
                      niceTicks(0, highest, 5, true),
                      wholeTick,
                      m_style.tickPx,
                      m_style.valueAxisSize});
     } else {
-      paintBottomAxis(painter, m_frame, plot,
+      paintBottomAxis(painter, frame(), plot,
                       {{0, highest, plot.left(), plot.right()},
                        niceTicks(0, highest, 5, true),
                        wholeTick,
@@ -165,7 +148,7 @@ void BarChart::paintEvent(QPaintEvent*) {
   }
   paintLabels(painter, plot);
   const auto seriesCount = static_cast<int>(m_data.series.size());
-  const QColor card = m_frame.palette().color(shell::ColourRole::Card);
+  const QColor card = frame().palette().color(shell::ColourRole::Card);
   for (int category = 0; category < m_data.labels.size(); ++category) {
     for (int series = 0; series < seriesCount; ++series) {
       const QRectF bar = barRect(category, series);
@@ -180,8 +163,8 @@ void BarChart::paintEvent(QPaintEvent*) {
     if (m_style.valueAtEnd && seriesCount > 0) {
       const QRectF bar = barRect(category, seriesCount - 1);
       const auto stacks = stackSegments(m_data.series);
-      painter.setPen(m_frame.palette().color(shell::ColourRole::Foreground));
-      painter.setFont(m_frame.axisFont(m_style.labelPx));
+      painter.setPen(frame().palette().color(shell::ColourRole::Foreground));
+      painter.setFont(frame().axisFont(m_style.labelPx));
       painter.drawText(QRectF(bar.right() + 6, bar.top(), 60, bar.height()),
                        Qt::AlignLeft | Qt::AlignVCenter, wholeTick(stacks[category].back().upper));
     }

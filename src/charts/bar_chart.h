@@ -5,14 +5,13 @@
 #include <QList>
 #include <QMargins>
 #include <QStringList>
-#include <QWidget>
 
 #include "charts/axis_painter.h"
+#include "charts/hover_chart.h"
 
 namespace keystrel::charts {
 
 class ChartFrame;
-class ChartTooltip;
 struct TooltipRow;
 
 enum class BarDirection { Columns, Rows };
@@ -45,15 +44,12 @@ struct BarChartData {
 
 // Stacked columns or horizontal bars with grid lines across the value axis, whole-number
 // ticks, labels that skip when they would crowd and a tooltip per category.
-class BarChart : public QWidget {
+class BarChart : public HoverChart {
   Q_OBJECT
 
  public:
   BarChart(ChartFrame& frame, BarChartData data, const BarChartStyle& style = {});
 
-  int hovered() const { return m_hovered; }
-  void setHovered(int index);
-  ChartTooltip* tooltip() const { return m_tooltip; }
   // The category under a position, or -1.
   int categoryAt(const QPointF& position) const;
   // The rectangle of one series' part of a category's bar.
@@ -61,8 +57,11 @@ class BarChart : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
+  int itemCount() const override { return static_cast<int>(m_data.labels.size()); }
+  int itemAt(const QPointF& position) const override { return categoryAt(position); }
+  QPointF tooltipAnchor(int index) const override;
+  QString tooltipTitle(int index) const override;
+  QList<TooltipRow> tooltipRows(int index) const override;
 
  private:
   bool columns() const { return m_style.direction == BarDirection::Columns; }
@@ -71,11 +70,8 @@ class BarChart : public QWidget {
   void paintLabels(QPainter& painter, const QRectF& plot) const;
   QColor colour(int category, int series) const;
 
-  ChartFrame& m_frame;
   BarChartData m_data;
   BarChartStyle m_style;
-  ChartTooltip* m_tooltip;
-  int m_hovered = -1;
 };
 
 }  // namespace keystrel::charts

@@ -5,7 +5,6 @@
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,18 +21,13 @@
 namespace keystrel::charts {
 
 LineChart::LineChart(ChartFrame& frame, LineChartData data, const LineChartStyle& style)
-    : QWidget(&frame)
-    , m_frame(frame)
-    , m_data(std::move(data))
-    , m_style(style)
-    , m_tooltip(new ChartTooltip(frame.palette(), this)) {
+    : HoverChart(frame), m_data(std::move(data)), m_style(style) {
   if (!m_data.tickText) m_data.tickText = [](double v) { return core::formatGroupedNumber(v); };
-  setMouseTracking(true);
   frame.setChart(this);
 }
 
 QRectF LineChart::plotRect() const {
-  const QFontMetricsF metrics(m_frame.axisFont(m_style.tickPx));
+  const QFontMetricsF metrics(frame().axisFont(m_style.tickPx));
   const QRectF inner = QRectF(rect()).marginsRemoved(QMarginsF(m_style.margins));
   return inner.adjusted(m_style.valueAxisWidth, 0, 0, -(m_style.labelOffset + metrics.height()));
 }
@@ -56,37 +50,21 @@ int LineChart::nearestPoint(double x) const {
   return static_cast<int>(std::clamp<double>(std::round(place.invert(x)), 0, count - 1));
 }
 
-void LineChart::setHovered(int index) {
-  if (index < 0 || index >= m_data.values.size()) index = -1;
-  if (index == m_hovered) return;
-  m_hovered = index;
-  if (index < 0) {
-    m_tooltip->hide();
-  } else {
-    const QString title =
-        m_data.tooltipTitle ? m_data.tooltipTitle(index) : m_data.labels.value(index);
-    QList<TooltipRow> rows;
-    if (m_data.tooltipRows) {
-      rows = m_data.tooltipRows(index);
-    } else {
-      rows = seriesRows(m_frame, {{m_data.seriesKey, m_data.values[index]}});
-    }
-    m_tooltip->showAt(pointPosition(index), title, rows);
-  }
-  update();
+QString LineChart::tooltipTitle(int index) const {
+  return m_data.tooltipTitle ? m_data.tooltipTitle(index) : m_data.labels.value(index);
 }
 
-void LineChart::mouseMoveEvent(QMouseEvent* event) {
+QList<TooltipRow> LineChart::tooltipRows(int index) const {
+  if (m_data.tooltipRows) return m_data.tooltipRows(index);
+  return seriesRows(frame(), {{m_data.seriesKey, m_data.values[index]}});
+}
+
+int LineChart::itemAt(const QPointF& position) const {
   const QRectF plot = plotRect();
-  const QPointF at = event->position();
-  const bool inside = at.x() >= plot.left() - 8 && at.x() <= plot.right() + 8 &&
-                      at.y() >= plot.top() && at.y() <= plot.bottom();
-  setHovered(inside ? nearestPoint(at.x()) : -1);
-}
-
-void LineChart::leaveEvent(QEvent* event) {
-  QWidget::leaveEvent(event);
-  setHovered(-1);
+  // A little beyond the ends still reaches the first and last points.
+  const bool inside = position.x() >= plot.left() - 8 && position.x() <= plot.right() + 8 &&
+                      position.y() >= plot.top() && position.y() <= plot.bottom();
+  return inside ? nearestPoint(position.x()) : -1;
 }
 
 void LineChart::paintGridAndTicks(QPainter& painter, const QRectF& plot) const {
@@ -95,15 +73,15 @@ void LineChart::paintGridAndTicks(QPainter& painter, const QRectF& plot) const {
                        m_data.tickText,
                        m_style.tickPx,
                        m_style.valueAxisWidth};
-  paintLeftAxis(painter, m_frame, plot, axis);
+  paintLeftAxis(painter, frame(), plot, axis);
 }
 
 void LineChart::paintLabels(QPainter& painter, const QRectF& plot) const {
-  const QFontMetricsF metrics(m_frame.axisFont(m_style.tickPx));
+  const QFontMetricsF metrics(frame().axisFont(m_style.tickPx));
   QList<AxisLabel> labels;
   for (int i = 0; i < m_data.labels.size(); ++i)
     labels.append({pointPosition(i).x(), metrics.horizontalAdvance(m_data.labels[i])});
-  painter.setPen(m_frame.axisColour());
+  painter.setPen(frame().axisColour());
   const double top = plot.bottom() + m_style.labelOffset;
   for (int i : visibleLabels(labels, m_style.minLabelGap)) {
     const QRectF box(labels[i].centre - labels[i].width / 2 - 1, top, labels[i].width + 2,
@@ -118,7 +96,7 @@ void LineChart::paintSeries(QPainter& painter, const QRectF& plot) const {
   points.reserve(count);
   for (int i = 0; i < count; ++i)
     points.append(pointPosition(i));
-  const QColor colour = m_frame.colour(m_data.seriesKey);
+  const QColor colour = frame().colour(m_data.seriesKey);
   QPainterPath line;
   if (!points.isEmpty()) line.moveTo(points.front());
   for (const CubicSegment& segment : monotoneCurve(points))
@@ -146,10 +124,10 @@ void LineChart::paintSeries(QPainter& painter, const QRectF& plot) const {
     for (const QPointF& point : points)
       painter.drawEllipse(point, m_style.dotRadius, m_style.dotRadius);
   }
-  if (m_hovered >= 0) {
-    const QPointF point = points[m_hovered];
+  if (hovered() >= 0) {
+    const QPointF point = points[hovered()];
     if (m_style.hoverRim > 0) {
-      painter.setPen(QPen(m_frame.palette().color(shell::ColourRole::Card), m_style.hoverRim));
+      painter.setPen(QPen(frame().palette().color(shell::ColourRole::Card), m_style.hoverRim));
     }
     painter.drawEllipse(point, m_style.hoverDotRadius, m_style.hoverDotRadius);
   }
@@ -162,9 +140,9 @@ void LineChart::paintEvent(QPaintEvent*) {
   if (plot.width() <= 0 || plot.height() <= 0) return;
   paintGridAndTicks(painter, plot);
   paintLabels(painter, plot);
-  if (m_hovered >= 0) {
-    const double x = std::round(pointPosition(m_hovered).x()) + 0.5;
-    painter.setPen(QPen(m_frame.palette().color(shell::ColourRole::Border), 1));
+  if (hovered() >= 0) {
+    const double x = std::round(pointPosition(hovered()).x()) + 0.5;
+    painter.setPen(QPen(frame().palette().color(shell::ColourRole::Border), 1));
     painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
   }
   paintSeries(painter, plot);

@@ -5,12 +5,12 @@
 #include <QList>
 #include <QMargins>
 #include <QStringList>
-#include <QWidget>
+
+#include "charts/hover_chart.h"
 
 namespace keystrel::charts {
 
 class ChartFrame;
-class ChartTooltip;
 struct TooltipRow;
 
 // How a line or area chart looks; sizes in pixels.
@@ -45,24 +45,23 @@ struct LineChartData {
 // A line (or area) chart with horizontal grid lines, a value axis without rules, category
 // labels that skip when they would crowd, a smooth monotone curve, dots, and a cursor line
 // with a tooltip under the pointer. Not animated.
-class LineChart : public QWidget {
+class LineChart : public HoverChart {
   Q_OBJECT
 
  public:
   LineChart(ChartFrame& frame, LineChartData data, const LineChartStyle& style = {});
 
   const LineChartData& data() const { return m_data; }
-  // The point under the pointer, or -1.
-  int hovered() const { return m_hovered; }
-  void setHovered(int index);
-  ChartTooltip* tooltip() const { return m_tooltip; }
   // Where the point is drawn, in the chart's coordinates.
   QPointF pointPosition(int index) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
+  int itemCount() const override { return static_cast<int>(m_data.values.size()); }
+  int itemAt(const QPointF& position) const override;
+  QPointF tooltipAnchor(int index) const override { return pointPosition(index); }
+  QString tooltipTitle(int index) const override;
+  QList<TooltipRow> tooltipRows(int index) const override;
 
  private:
   QRectF plotRect() const;
@@ -71,11 +70,8 @@ class LineChart : public QWidget {
   void paintLabels(QPainter& painter, const QRectF& plot) const;
   void paintSeries(QPainter& painter, const QRectF& plot) const;
 
-  ChartFrame& m_frame;
   LineChartData m_data;
   LineChartStyle m_style;
-  ChartTooltip* m_tooltip;
-  int m_hovered = -1;
 };
 
 }  // namespace keystrel::charts

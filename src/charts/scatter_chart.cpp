@@ -1,7 +1,6 @@
 #include "charts/scatter_chart.h"
 
 #include <QLineF>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "charts/chart_frame.h"
@@ -13,15 +12,10 @@
 namespace keystrel::charts {
 
 ScatterChart::ScatterChart(ChartFrame& frame, ScatterData data, const ScatterStyle& style)
-    : QWidget(&frame)
-    , m_frame(frame)
-    , m_data(std::move(data))
-    , m_style(style)
-    , m_tooltip(new ChartTooltip(frame.palette(), this)) {
+    : HoverChart(frame), m_data(std::move(data)), m_style(style) {
   const TickText plain = [](double v) { return core::formatGroupedNumber(v); };
   if (!m_data.xTickText) m_data.xTickText = plain;
   if (!m_data.yTickText) m_data.yTickText = plain;
-  setMouseTracking(true);
   frame.setChart(this);
 }
 
@@ -52,27 +46,12 @@ int ScatterChart::pointAt(const QPointF& position) const {
   return nearest;
 }
 
-void ScatterChart::setHovered(int index) {
-  if (index < 0 || index >= m_data.points.size()) index = -1;
-  if (index == m_hovered) return;
-  m_hovered = index;
-  if (index < 0) {
-    m_tooltip->hide();
-  } else {
-    m_tooltip->showAt(pointPosition(index),
-                      m_data.tooltipTitle ? m_data.tooltipTitle(index) : QString(),
-                      m_data.tooltipRows ? m_data.tooltipRows(index) : QList<TooltipRow>());
-  }
-  update();
+QString ScatterChart::tooltipTitle(int index) const {
+  return m_data.tooltipTitle ? m_data.tooltipTitle(index) : QString();
 }
 
-void ScatterChart::mouseMoveEvent(QMouseEvent* event) {
-  setHovered(pointAt(event->position()));
-}
-
-void ScatterChart::leaveEvent(QEvent* event) {
-  QWidget::leaveEvent(event);
-  setHovered(-1);
+QList<TooltipRow> ScatterChart::tooltipRows(int index) const {
+  return m_data.tooltipRows ? m_data.tooltipRows(index) : QList<TooltipRow>();
 }
 
 void ScatterChart::paintEvent(QPaintEvent*) {
@@ -80,32 +59,32 @@ void ScatterChart::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF plot = plotRect();
   if (plot.width() <= 0 || plot.height() <= 0) return;
-  paintLeftAxis(painter, m_frame, plot,
+  paintLeftAxis(painter, frame(), plot,
                 {{m_data.yMin, m_data.yMax, plot.bottom(), plot.top()},
                  niceTicks(m_data.yMin, m_data.yMax),
                  m_data.yTickText,
                  m_style.tickPx,
                  m_style.valueAxisWidth});
-  paintBottomAxis(painter, m_frame, plot,
+  paintBottomAxis(painter, frame(), plot,
                   {{m_data.xMin, m_data.xMax, plot.left(), plot.right()},
                    niceTicks(m_data.xMin, m_data.xMax),
                    m_data.xTickText,
                    m_style.tickPx,
                    m_style.bottomAxisHeight});
   if (!m_data.xTitle.isEmpty()) {
-    painter.setPen(m_frame.axisColour());
+    painter.setPen(frame().axisColour());
     painter.drawText(plot.adjusted(0, 0, -4, -4), Qt::AlignRight | Qt::AlignBottom, m_data.xTitle);
   }
-  if (m_hovered >= 0) {
-    const QPointF at = pointPosition(m_hovered);
-    QPen dashed(m_frame.palette().color(shell::ColourRole::Border), 1, Qt::CustomDashLine);
+  if (hovered() >= 0) {
+    const QPointF at = pointPosition(hovered());
+    QPen dashed(frame().palette().color(shell::ColourRole::Border), 1, Qt::CustomDashLine);
     dashed.setDashPattern({3, 3});
     painter.setPen(dashed);
     painter.drawLine(QPointF(at.x(), plot.top()), QPointF(at.x(), plot.bottom()));
     painter.drawLine(QPointF(plot.left(), at.y()), QPointF(plot.right(), at.y()));
   }
-  painter.setPen(QPen(m_frame.palette().color(shell::ColourRole::Card), m_style.rim));
-  painter.setBrush(m_frame.colour(m_data.seriesKey));
+  painter.setPen(QPen(frame().palette().color(shell::ColourRole::Card), m_style.rim));
+  painter.setBrush(frame().colour(m_data.seriesKey));
   for (int i = 0; i < m_data.points.size(); ++i)
     painter.drawEllipse(pointPosition(i), m_style.dotRadius, m_style.dotRadius);
 }

@@ -5,14 +5,13 @@
 #include <QList>
 #include <QMargins>
 #include <QPointF>
-#include <QWidget>
 
 #include "charts/axis_painter.h"
+#include "charts/hover_chart.h"
 
 namespace keystrel::charts {
 
 class ChartFrame;
-class ChartTooltip;
 struct TooltipRow;
 
 struct ScatterStyle {
@@ -41,32 +40,29 @@ struct ScatterData {
 };
 
 // A scatter chart with grid lines both ways and a dashed cursor on the dot under the pointer.
-class ScatterChart : public QWidget {
+class ScatterChart : public HoverChart {
   Q_OBJECT
 
  public:
   ScatterChart(ChartFrame& frame, ScatterData data, const ScatterStyle& style = {});
 
-  int hovered() const { return m_hovered; }
-  void setHovered(int index);
-  ChartTooltip* tooltip() const { return m_tooltip; }
   QPointF pointPosition(int index) const;
   // The dot within reach of the position, nearest first, or -1.
   int pointAt(const QPointF& position) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
+  int itemCount() const override { return static_cast<int>(m_data.points.size()); }
+  int itemAt(const QPointF& position) const override { return pointAt(position); }
+  QPointF tooltipAnchor(int index) const override { return pointPosition(index); }
+  QString tooltipTitle(int index) const override;
+  QList<TooltipRow> tooltipRows(int index) const override;
 
  private:
   QRectF plotRect() const;
 
-  ChartFrame& m_frame;
   ScatterData m_data;
   ScatterStyle m_style;
-  ChartTooltip* m_tooltip;
-  int m_hovered = -1;
 };
 
 }  // namespace keystrel::charts
