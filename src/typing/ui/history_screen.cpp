@@ -174,7 +174,8 @@ void HistoryScreen::confirmClearing() {
       m_context.palette, m_context.motion, window(), QStringLiteral("Clear your typing history?"),
       QStringLiteral("This removes all %1 stored results from this computer, including your "
                      "personal best. It cannot be undone.")
-          .arg(tests));
+          .arg(tests),
+      shell::ui::ModalDialog::Kind::Alert);
   dialog->setClosesOnOutsideClick(true);
   shell::ui::Button* keep = dialog->addAction(QStringLiteral("Keep history"));
   shell::ui::Button* clear =

@@ -14,6 +14,7 @@
 #include "shell/navigation.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/modal_dialog.h"
+#include "shell/ui/controls/overlay_panel.h"
 #include "shell/ui/controls/radio_button.h"
 #include "shell/ui/controls/radio_group.h"
 #include "support/shell_services.h"
@@ -163,6 +164,7 @@ TEST_F(HistoryScreenTest, ClearingAsksFirstThenEmptiesTheHistory) {
   shell::ui::ModalDialog* dialog = screen->clearDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->title(), "Clear your typing history?");
+  EXPECT_EQ(dialog->panel()->accessibleRole(), QAccessible::AlertMessage);
   EXPECT_EQ(QApplication::focusWidget(), button(dialog, QStringLiteral("Keep history")));
   QTest::mouseClick(button(dialog, QStringLiteral("Keep history")), Qt::LeftButton);
   settle();
