@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "shell/ui/fonts.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
 #include "typing/typing_input_driver.h"
@@ -86,12 +85,3 @@ BENCHMARK(BM_KeystrokeWithRepaint)
     ->ReportAggregatesOnly();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  shell::ui::registerEmbeddedFonts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

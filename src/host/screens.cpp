@@ -1,6 +1,7 @@
 #include "host/screens.h"
 
 #include "keyboard/ui/finger_guide_screen.h"
+#include "typing/ui/history_screen.h"
 #include "typing/ui/warm_up_screen.h"
 
 namespace keystrel::host {
@@ -16,6 +17,9 @@ shell::ui::ScreenRegistry coreScreens() {
               [](const shell::ScreenPlace&, AppContext& context) -> QWidget* {
                 return new keyboard::ui::FingerGuideScreen(context);
               });
+  screens.add(ScreenId::History, [](const shell::ScreenPlace&, AppContext& context) -> QWidget* {
+    return new typing::ui::HistoryScreen(context);
+  });
   return screens;
 }
 

@@ -1,5 +1,6 @@
 #include "host/startup.h"
 
+
 #include <QApplication>
 #include <QDeadlineTimer>
 

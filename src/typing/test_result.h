@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QtGlobal>
 
+#include "records/json.h"
 #include "typing/typing_state.h"
 
 namespace keystrel::core {
@@ -24,6 +27,12 @@ struct TestResult {
   int incorrectCharacters = 0;
 
   bool operator==(const TestResult&) const = default;
+
+  // The nine fields in order, and nothing else.
+  records::Json toJson() const;
+  // A stored entry read when it is one: text `id`, a `date` that parses, a valid length and
+  // finite figures. Anything more in the entry is not checked.
+  static std::optional<TestResult> fromJson(const records::Json& entry);
 };
 
 TestResult buildTestResult(const TypingProgress& progress, double elapsedMs, int lengthSeconds,

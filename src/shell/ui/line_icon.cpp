@@ -1,8 +1,11 @@
 #include "shell/ui/line_icon.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include "shell/ui/palette.h"
 
 namespace keystrel::shell::ui {
 
@@ -36,6 +39,17 @@ const QPixmap& CachedLineIcon::get(const QString& name, const QColor& colour, in
     m_pixmap = lineIcon(name, colour, size, devicePixelRatio);
   }
   return m_pixmap;
+}
+
+QLabel* lineIconLabel(const Palette& palette, const QString& name, ColourRole role, int size,
+                      QWidget* parent) {
+  auto* label = new QLabel(parent);
+  const auto draw = [label, name, role, size, &palette] {
+    label->setPixmap(lineIcon(name, palette.color(role), size, label->devicePixelRatioF()));
+  };
+  draw();
+  QObject::connect(&palette, &Palette::changed, label, draw);
+  return label;
 }
 
 }  // namespace keystrel::shell::ui

@@ -4,11 +4,22 @@
 #include <QPixmap>
 #include <QString>
 
+#include "shell/palette_roles.h"
+
+class QLabel;
+class QWidget;
+
 namespace keystrel::shell::ui {
 
 // One of the embedded line icons, drawn in the given colour at size × size logical pixels.
 // Callers keep the pixmap while the colour and size stay the same.
 QPixmap lineIcon(const QString& name, const QColor& colour, int size, qreal devicePixelRatio);
+
+class Palette;
+
+// A label showing one line icon in a palette role, redrawn when the theme changes.
+QLabel* lineIconLabel(const Palette& palette, const QString& name, ColourRole role, int size,
+                      QWidget* parent);
 
 // Keeps the last icon a widget drew, so repainting does not render the drawing again.
 class CachedLineIcon {

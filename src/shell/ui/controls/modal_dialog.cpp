@@ -30,8 +30,12 @@ constexpr OverlayPanelStyle kDialogPanel{
 }  // namespace
 
 ModalDialog::ModalDialog(const Palette& palette, Motion& motion, QWidget* host,
-                         const QString& title, const QString& body)
-    : Overlay(palette, motion, host, new OverlayPanel(palette, kDialogPanel), kFadeMs, kEase)
+                         const QString& title, const QString& body, Kind kind)
+    : Overlay(
+          palette, motion, host,
+          new OverlayPanel(palette, kDialogPanel,
+                           kind == Kind::Alert ? QAccessible::AlertMessage : QAccessible::Dialog),
+          kFadeMs, kEase)
     , m_palette(palette)
     , m_title(new QLabel(panel()))
     , m_body(new QLabel(panel()))

@@ -19,8 +19,11 @@ class ModalDialog : public Overlay {
   Q_OBJECT
 
  public:
+  // An alert dialog asks to confirm something that cannot be undone; screen readers say so.
+  enum class Kind { Dialog, Alert };
+
   ModalDialog(const Palette& palette, Motion& motion, QWidget* host, const QString& title,
-              const QString& body = {});
+              const QString& body = {}, Kind kind = Kind::Dialog);
 
   void setTitle(const QString& title);
   QString title() const;

@@ -30,7 +30,7 @@ class OverlayPanel : public QWidget, public AccessibleControl {
 
   QAccessible::Role accessibleRole() const override { return m_role; }
   void addAccessibleStates(QAccessible::State& state) const override {
-    state.modal = m_role == QAccessible::Dialog;
+    state.modal = m_role == QAccessible::Dialog || m_role == QAccessible::AlertMessage;
   }
 
  protected:

@@ -1,0 +1,128 @@
+#include "charts/chart_tooltip.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "charts/chart_frame.h"
+#include "core/number_format.h"
+#include "shell/ui/card.h"
+#include "shell/ui/fonts.h"
+#include "shell/ui/palette.h"
+
+namespace keystrel::charts {
+
+namespace {
+
+constexpr int kPaddingX = 10;
+constexpr int kPaddingY = 8;
+constexpr int kRowHeight = 18;
+constexpr int kSwatch = 10;  // 0.625 rem
+constexpr int kGap = 8;
+constexpr int kValueGap = 16;
+constexpr int kAnchorGap = 12;
+constexpr double kTextPx = 12.0;
+
+QFont titleFont() {
+  return shell::ui::interfaceFont(kTextPx, QFont::DemiBold);
+}
+QFont labelFont() {
+  return shell::ui::interfaceFont(kTextPx);
+}
+QFont valueFont() {
+  return shell::ui::monoFont(kTextPx, QFont::Bold);
+}
+
+}  // namespace
+
+QString tooltipValue(const QVariant& value) {
+  bool isNumber = false;
+  const double number = value.toDouble(&isNumber);
+  const bool numeric = value.typeId() != QMetaType::QString && isNumber;
+  return numeric ? core::formatGroupedNumber(number) : value.toString();
+}
+
+QList<TooltipRow> seriesRows(const ChartFrame& frame, const QVariantMap& point) {
+  QList<TooltipRow> rows;
+  for (const SeriesDefinition& series : frame.series()) {
+    const auto it = point.constFind(series.key);
+    if (it == point.constEnd()) continue;
+    rows.append({frame.colour(series.key), series.label, tooltipValue(*it)});
+  }
+  return rows;
+}
+
+ChartTooltip::ChartTooltip(const shell::ui::Palette& palette, QWidget* chart)
+    : QWidget(chart), m_palette(palette) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+void ChartTooltip::showAt(const QPointF& anchor, const QString& title,
+                          const QList<TooltipRow>& rows) {
+  m_title = title;
+  m_rows = rows;
+  const QSize size = sizeHint();
+  const QWidget* chart = parentWidget();
+  // Right of the pointer when it fits, else left of it; vertically inside the chart.
+  int x = static_cast<int>(anchor.x()) + kAnchorGap;
+  if (x + size.width() > chart->width())
+    x = static_cast<int>(anchor.x()) - kAnchorGap - size.width();
+  x = std::max(0, x);
+  const int y = std::clamp(static_cast<int>(anchor.y()) - size.height() / 2, 0,
+                           std::max(0, chart->height() - size.height()));
+  setGeometry(x, y, size.width(), size.height());
+  raise();
+  show();
+  update();
+}
+
+QSize ChartTooltip::sizeHint() const {
+  const QFontMetrics title(titleFont());
+  const QFontMetrics label(labelFont());
+  const QFontMetrics value(valueFont());
+  int width = title.horizontalAdvance(m_title);
+  for (const TooltipRow& row : m_rows) {
+    const int swatch = row.swatch ? kSwatch + kGap : 0;
+    width = std::max(width, swatch + label.horizontalAdvance(row.label) + kValueGap +
+                                value.horizontalAdvance(row.value));
+  }
+  const int titleHeight = m_title.isEmpty() ? 0 : kRowHeight + 2;
+  return {width + 2 * kPaddingX,
+          titleHeight + static_cast<int>(m_rows.size()) * kRowHeight + 2 * kPaddingY};
+}
+
+void ChartTooltip::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  shell::ui::paintCard(painter, rect(), m_palette, 6.0);
+  const int inner = width() - 2 * kPaddingX;
+  int y = kPaddingY;
+  if (!m_title.isEmpty()) {
+    painter.setFont(titleFont());
+    painter.setPen(m_palette.color(shell::ColourRole::Foreground));
+    painter.drawText(QRect(kPaddingX, y, inner, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     m_title);
+    y += kRowHeight + 2;
+  }
+  for (const TooltipRow& row : m_rows) {
+    int x = kPaddingX;
+    if (row.swatch) {
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(*row.swatch);
+      painter.drawRoundedRect(QRectF(x, y + (kRowHeight - kSwatch) / 2.0, kSwatch, kSwatch), 2, 2);
+      x += kSwatch + kGap;
+    }
+    const QRect line(x, y, kPaddingX + inner - x, kRowHeight);
+    painter.setFont(labelFont());
+    painter.setPen(m_palette.color(shell::ColourRole::MutedForeground));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, row.label);
+    painter.setFont(valueFont());
+    painter.setPen(m_palette.color(shell::ColourRole::Foreground));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, row.value);
+    y += kRowHeight;
+  }
+}
+
+}  // namespace keystrel::charts

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include <QColor>
+#include <QList>
+#include <QVariant>
+#include <QWidget>
+
+#include "charts/series.h"
+
+namespace keystrel::shell::ui {
+class Palette;
+}
+
+namespace keystrel::charts {
+
+class ChartFrame;
+
+// One line of a tooltip: an optional colour swatch, a label and a value.
+struct TooltipRow {
+  std::optional<QColor> swatch;
+  QString label;
+  QString value;
+
+  bool operator==(const TooltipRow&) const = default;
+};
+
+// A number in the en-GB way (1,234); anything else as its text.
+QString tooltipValue(const QVariant& value);
+
+// One swatched row per series that the point has a value for, in series order.
+QList<TooltipRow> seriesRows(const ChartFrame& frame, const QVariantMap& point);
+
+// The small card that follows the pointer over a chart: a bold title and its rows.
+class ChartTooltip : public QWidget {
+  Q_OBJECT
+
+ public:
+  ChartTooltip(const shell::ui::Palette& palette, QWidget* chart);
+
+  // Shows the card beside `anchor` (in the chart's coordinates), kept inside the chart.
+  void showAt(const QPointF& anchor, const QString& title, const QList<TooltipRow>& rows);
+  QString title() const { return m_title; }
+  const QList<TooltipRow>& rows() const { return m_rows; }
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const shell::ui::Palette& m_palette;
+  QString m_title;
+  QList<TooltipRow> m_rows;
+};
+
+}  // namespace keystrel::charts

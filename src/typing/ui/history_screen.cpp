@@ -1,0 +1,197 @@
+#include "typing/ui/history_screen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/number_format.h"
+#include "shell/navigation.h"
+#include "shell/screens.h"
+#include "shell/ui/app_context.h"
+#include "shell/ui/controls/button.h"
+#include "shell/ui/controls/modal_dialog.h"
+#include "shell/ui/controls/text_style.h"
+#include "shell/ui/line_icon.h"
+#include "shell/ui/page_heading.h"
+#include "shell/ui/palette.h"
+#include "typing/formatters.h"
+#include "typing/test_history_value.h"
+#include "typing/ui/performance_chart.h"
+#include "typing/ui/recent_tests_table.h"
+#include "typing/ui/stat_card.h"
+
+namespace keystrel::typing::ui {
+
+namespace {
+
+using shell::ColourRole;
+
+constexpr int kEmptyIconPx = 40;
+
+QLabel* sectionTitle(const shell::ui::Palette& palette, const QString& text, QWidget* parent) {
+  auto* title = new QLabel(text, parent);
+  shell::ui::applyTextStyle(title, palette, shell::ui::kHeadingText);
+  return title;
+}
+
+QWidget* statCards(const shell::ui::Palette& palette, const TestHistory& history, QWidget* parent) {
+  const HistoryStats stats = history.stats();
+  const TestResult* best = bestTest(history.results());
+  auto* row = new QWidget(parent);
+  auto* cards = new QHBoxLayout(row);
+  cards->setContentsMargins(0, 0, 0, 0);
+  cards->setSpacing(12);
+  const auto add = [&](const StatCardContent& content, StatTone tone = StatTone::Normal) {
+    cards->addWidget(new StatCard(palette, content, tone, StatCardSize::Regular, row), 1);
+  };
+  add({QStringLiteral("Best speed"),
+       QString::number(stats.bestWpm),
+       QStringLiteral("wpm"),
+       {},
+       best ? formatTestDate(best->date) : QString()},
+      StatTone::Primary);
+  add({QStringLiteral("Average speed"), QString::number(stats.averageWpm), QStringLiteral("wpm")});
+  add({QStringLiteral("Best accuracy"), formatOneDecimal(stats.bestAccuracy) + QLatin1Char('%')});
+  add({QStringLiteral("Average accuracy"),
+       formatOneDecimal(stats.averageAccuracy) + QLatin1Char('%')});
+  add({QStringLiteral("Tests taken"),
+       QString::number(stats.tests),
+       {},
+       {},
+       core::formatGroupedNumber(static_cast<double>(stats.totalCharacters)) +
+           QStringLiteral(" characters typed")});
+  return row;
+}
+
+}  // namespace
+
+HistoryScreen::HistoryScreen(shell::ui::AppContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_history(new TestHistoryValue(context.records, this))
+    , m_column(new QVBoxLayout(this)) {
+  setAccessibleName(shell::screenById(shell::ScreenId::History).label);
+  m_column->setContentsMargins(0, 0, 0, 0);
+  m_column->setSpacing(32);
+  m_column->addWidget(new shell::ui::PageHeading(
+      context.palette, QStringLiteral("Your typing history"),
+      QStringLiteral("Results from every test you have finished on this computer. Keystrel does "
+                     "not send them anywhere.")));
+  connect(m_history, &TestHistoryValue::changed, this, &HistoryScreen::rebuild);
+  rebuild();
+}
+
+void HistoryScreen::rebuild() {
+  QWidget* body = m_history->history().isEmpty() ? emptyHistory() : filledHistory();
+  if (m_body) {
+    m_column->replaceWidget(m_body, body);
+    m_body->deleteLater();
+  } else {
+    m_column->addWidget(body);
+    m_column->addStretch(1);
+  }
+  m_body = body;
+}
+
+QWidget* HistoryScreen::emptyHistory() {
+  const shell::ui::Palette& palette = m_context.palette;
+  auto* widget = new QWidget(this);
+  auto* column = new QVBoxLayout(widget);
+  column->setContentsMargins(24, 48, 24, 48);
+  column->setSpacing(12);
+  column->addWidget(shell::ui::lineIconLabel(palette, QStringLiteral("history"),
+                                             ColourRole::MutedForeground, kEmptyIconPx, widget),
+                    0, Qt::AlignHCenter);
+  auto* heading = sectionTitle(palette, QStringLiteral("No typing tests yet"), widget);
+  column->addWidget(heading, 0, Qt::AlignHCenter);
+  auto* text = new QLabel(QStringLiteral("Complete your first test to start tracking your "
+                                         "progress. Results are saved on this computer, so they "
+                                         "will be waiting when you come back."),
+                          widget);
+  text->setWordWrap(true);
+  text->setAlignment(Qt::AlignHCenter);
+  text->setMaximumWidth(460);
+  shell::ui::applyTextStyle(text, palette, shell::ui::kMutedText);
+  column->addWidget(text, 0, Qt::AlignHCenter);
+  auto* start = new shell::ui::Button(palette, QStringLiteral("Start typing test"));
+  connect(start, &QAbstractButton::clicked, this,
+          [this] { m_context.navigation.navigate(shell::ScreenId::Test); });
+  column->addSpacing(8);
+  column->addWidget(start, 0, Qt::AlignHCenter);
+  return widget;
+}
+
+QWidget* HistoryScreen::filledHistory() {
+  const shell::ui::Palette& palette = m_context.palette;
+  const TestHistory history = m_history->history();
+  const QList<TestResult>& results = history.results();
+  auto* widget = new QWidget(this);
+  auto* column = new QVBoxLayout(widget);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(32);
+  column->addWidget(statCards(palette, history, widget));
+
+  auto* progress = new QVBoxLayout;
+  progress->setSpacing(12);
+  progress->addWidget(sectionTitle(palette, QStringLiteral("Progress"), widget));
+  progress->addWidget(new PerformanceChart(palette, results, 30, widget));
+  column->addLayout(progress);
+
+  auto* recent = new QVBoxLayout;
+  recent->setSpacing(12);
+  auto* head = new QHBoxLayout;
+  head->addWidget(sectionTitle(palette, QStringLiteral("Recent tests"), widget));
+  head->addStretch(1);
+  auto* clear = new shell::ui::Button(palette, QStringLiteral("Clear history"),
+                                      shell::ui::kOutlineButton, shell::ui::kSmallButton);
+  connect(clear, &QAbstractButton::clicked, this, &HistoryScreen::confirmClearing);
+  head->addWidget(clear);
+  recent->addLayout(head);
+  const TestResult* best = bestTest(results);
+  recent->addWidget(new RecentTestsTable(palette, results, best ? best->id : QString(), widget));
+  if (results.size() > RecentTestsTable::kShownRows) {
+    auto* note = new QLabel(QStringLiteral("Showing the %1 most recent of %2 stored tests. The "
+                                           "figures above use all of them.")
+                                .arg(RecentTestsTable::kShownRows)
+                                .arg(results.size()),
+                            widget);
+    note->setWordWrap(true);
+    shell::ui::applyTextStyle(note, palette, shell::ui::kHintText);
+    recent->addWidget(note);
+  }
+  column->addLayout(recent);
+  return widget;
+}
+
+shell::ui::ModalDialog* HistoryScreen::clearDialog() const {
+  return m_clearDialog;
+}
+
+void HistoryScreen::confirmClearing() {
+  if (m_clearDialog) return;
+  const int tests = static_cast<int>(m_history->history().results().size());
+  auto* dialog = new shell::ui::ModalDialog(
+      m_context.palette, m_context.motion, window(), QStringLiteral("Clear your typing history?"),
+      QStringLiteral("This removes all %1 stored results from this computer, including your "
+                     "personal best. It cannot be undone.")
+          .arg(tests),
+      shell::ui::ModalDialog::Kind::Alert);
+  dialog->setClosesOnOutsideClick(true);
+  shell::ui::Button* keep = dialog->addAction(QStringLiteral("Keep history"));
+  shell::ui::Button* clear =
+      dialog->addAction(QStringLiteral("Clear history"), shell::ui::kDestructiveButton);
+  connect(keep, &QAbstractButton::clicked, dialog, &shell::ui::ModalDialog::dismiss);
+  connect(clear, &QAbstractButton::clicked, dialog, [this, dialog] {
+    m_history->clearHistory();
+    dialog->dismiss();
+  });
+  connect(dialog, &shell::ui::ModalDialog::dismissed, this, [this, dialog] {
+    m_clearDialog = nullptr;
+    dialog->deleteLater();
+  });
+  dialog->setInitialFocus(keep);
+  m_clearDialog = dialog;
+  dialog->open();
+}
+
+}  // namespace keystrel::typing::ui

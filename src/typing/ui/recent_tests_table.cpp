@@ -1,0 +1,76 @@
+#include "typing/ui/recent_tests_table.h"
+
+#include <algorithm>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "shell/ui/controls/text_style.h"
+#include "typing/durations.h"
+#include "typing/formatters.h"
+
+namespace keystrel::typing::ui {
+
+namespace {
+
+using shell::ColourRole;
+using shell::ui::TextFamily;
+using shell::ui::TextStyle;
+
+constexpr TextStyle kHeaderText{12.0, QFont::Medium, ColourRole::MutedForeground};
+constexpr TextStyle kDateText{14.0, std::nullopt, ColourRole::Foreground};
+constexpr TextStyle kFigureText{14.0, std::nullopt, ColourRole::Foreground, TextFamily::Mono};
+constexpr TextStyle kSpeedText{14.0, QFont::Bold, ColourRole::Foreground, TextFamily::Mono};
+constexpr TextStyle kLengthText{14.0, std::nullopt, ColourRole::MutedForeground, TextFamily::Mono};
+constexpr TextStyle kBestTag{12.0, QFont::DemiBold, ColourRole::Success};
+
+}  // namespace
+
+RecentTestsTable::RecentTestsTable(const shell::ui::Palette& palette,
+                                   const QList<TestResult>& results, const QString& bestId,
+                                   QWidget* parent)
+    : QWidget(parent) {
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(24);
+  grid->setVerticalSpacing(10);
+  grid->setColumnStretch(0, 1);
+  const auto cell = [&](int row, int column, const QString& text, const TextStyle& style) {
+    auto* label = new QLabel(text, this);
+    shell::ui::applyTextStyle(label, palette, style);
+    grid->addWidget(label, row, column, column == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    return label;
+  };
+  const QStringList headers{QStringLiteral("Date"), QStringLiteral("Speed"),
+                            QStringLiteral("Accuracy"), QStringLiteral("Errors"),
+                            QStringLiteral("Length")};
+  for (int column = 0; column < headers.size(); ++column)
+    cell(0, column, headers[column], kHeaderText);
+
+  const qsizetype shown = std::min<qsizetype>(results.size(), kShownRows);
+  for (qsizetype i = 0; i < shown; ++i) {
+    const TestResult& result = results[i];
+    const int row = static_cast<int>(i) + 1;
+    auto* date = new QWidget(this);
+    auto* dateLine = new QHBoxLayout(date);
+    dateLine->setContentsMargins(0, 0, 0, 0);
+    dateLine->setSpacing(8);
+    auto* when = new QLabel(formatTestDate(result.date), date);
+    shell::ui::applyTextStyle(when, palette, kDateText);
+    dateLine->addWidget(when);
+    if (result.id == bestId) {
+      auto* best = new QLabel(QStringLiteral("Best"), date);
+      shell::ui::applyTextStyle(best, palette, kBestTag);
+      dateLine->addWidget(best);
+    }
+    dateLine->addStretch(1);
+    grid->addWidget(date, row, 0);
+    cell(row, 1, QString::number(result.wpm), kSpeedText);
+    cell(row, 2, formatOneDecimal(result.accuracy) + QLatin1Char('%'), kFigureText);
+    cell(row, 3, QString::number(result.incorrectCharacters), kFigureText);
+    cell(row, 4, shortDurationLabel(result.duration), kLengthText);
+  }
+}
+
+}  // namespace keystrel::typing::ui
