@@ -1,5 +1,7 @@
 #include "platform/exact_utf8.h"
 
+#include <cstring>
+
 namespace keystrel::platform {
 namespace {
 
@@ -21,21 +23,32 @@ void appendCodePoint(QByteArray& out, char32_t code) {
   }
 }
 
-// A three-byte sequence for a surrogate: ED A0..BF xx.
+// A three-byte sequence for a surrogate: ED A0..BF xx. ED is rare in text, so memchr finds
+// the few places worth a look.
 bool holdsLoneSurrogate(const char* bytes, qsizetype size) {
-  for (qsizetype i = 0; i + 1 < size; ++i) {
-    if (static_cast<unsigned char>(bytes[i]) == 0xED &&
-        static_cast<unsigned char>(bytes[i + 1]) >= 0xA0) {
-      return true;
-    }
+  const char* end = bytes + size;
+  for (const char* at = bytes; at < end;) {
+    at = static_cast<const char*>(std::memchr(at, 0xED, static_cast<size_t>(end - at)));
+    if (!at) return false;
+    if (at + 1 < end && static_cast<unsigned char>(at[1]) >= 0xA0) return true;
+    ++at;
   }
   return false;
+}
+
+// Any surrogate at all, paired or not; written without branches so it runs wide.
+bool holdsSurrogate(const QString& text) {
+  const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+  bool found = false;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    found |= (units[i] & 0xF800) == 0xD800;
+  return found;
 }
 
 }  // namespace
 
 QByteArray exactUtf8(const QString& text) {
-  if (text.isValidUtf16()) return text.toUtf8();
+  if (!holdsSurrogate(text)) return text.toUtf8();
   QByteArray out;
   out.reserve(text.size() * 3);
   for (qsizetype i = 0; i < text.size(); ++i) {
