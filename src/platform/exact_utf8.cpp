@@ -36,13 +36,23 @@ bool holdsLoneSurrogate(const char* bytes, qsizetype size) {
   return false;
 }
 
-// Any surrogate at all, paired or not; written without branches so it runs wide.
+// Any surrogate at all, paired or not. Looks at four units at a time: a record can be a few
+// hundred thousand characters, and this runs on every write.
 bool holdsSurrogate(const QString& text) {
   const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
-  bool found = false;
-  for (qsizetype i = 0; i < text.size(); ++i)
-    found |= (units[i] & 0xF800) == 0xD800;
-  return found;
+  const qsizetype size = text.size();
+  qsizetype i = 0;
+  for (; i + 4 <= size; i += 4) {
+    quint64 lanes;
+    std::memcpy(&lanes, units + i, sizeof lanes);
+    // A lane is zero exactly where a unit lies in D800..DFFF.
+    const quint64 y = (lanes & 0xF800F800F800F800ull) ^ 0xD800D800D800D800ull;
+    if ((y - 0x0001000100010001ull) & ~y & 0x8000800080008000ull) return true;
+  }
+  for (; i < size; ++i) {
+    if ((units[i] & 0xF800) == 0xD800) return true;
+  }
+  return false;
 }
 
 }  // namespace
