@@ -1,5 +1,7 @@
 #include "platform/exact_utf8.h"
 
+#include <cstring>
+
 namespace keystrel::platform {
 namespace {
 
@@ -21,13 +23,34 @@ void appendCodePoint(QByteArray& out, char32_t code) {
   }
 }
 
-// A three-byte sequence for a surrogate: ED A0..BF xx.
+// A three-byte sequence for a surrogate: ED A0..BF xx. ED is rare in text, so memchr finds
+// the few places worth a look.
 bool holdsLoneSurrogate(const char* bytes, qsizetype size) {
-  for (qsizetype i = 0; i + 1 < size; ++i) {
-    if (static_cast<unsigned char>(bytes[i]) == 0xED &&
-        static_cast<unsigned char>(bytes[i + 1]) >= 0xA0) {
-      return true;
-    }
+  const char* end = bytes + size;
+  for (const char* at = bytes; at < end;) {
+    at = static_cast<const char*>(std::memchr(at, 0xED, static_cast<size_t>(end - at)));
+    if (!at) return false;
+    if (at + 1 < end && static_cast<unsigned char>(at[1]) >= 0xA0) return true;
+    ++at;
+  }
+  return false;
+}
+
+// Any surrogate at all, paired or not. Looks at four units at a time: a record can be a few
+// hundred thousand characters, and this runs on every write.
+bool holdsSurrogate(const QString& text) {
+  const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+  const qsizetype size = text.size();
+  qsizetype i = 0;
+  for (; i + 4 <= size; i += 4) {
+    quint64 lanes;
+    std::memcpy(&lanes, units + i, sizeof lanes);
+    // A lane is zero exactly where a unit lies in D800..DFFF.
+    const quint64 y = (lanes & 0xF800F800F800F800ull) ^ 0xD800D800D800D800ull;
+    if ((y - 0x0001000100010001ull) & ~y & 0x8000800080008000ull) return true;
+  }
+  for (; i < size; ++i) {
+    if ((units[i] & 0xF800) == 0xD800) return true;
   }
   return false;
 }
@@ -35,7 +58,7 @@ bool holdsLoneSurrogate(const char* bytes, qsizetype size) {
 }  // namespace
 
 QByteArray exactUtf8(const QString& text) {
-  if (text.isValidUtf16()) return text.toUtf8();
+  if (!holdsSurrogate(text)) return text.toUtf8();
   QByteArray out;
   out.reserve(text.size() * 3);
   for (qsizetype i = 0; i < text.size(); ++i) {

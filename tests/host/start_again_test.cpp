@@ -43,6 +43,9 @@ class StartAgainTest : public ::testing::Test {
   void SetUp() override {
     m_name = QCoreApplication::applicationName();
     setApplicationIdentity();
+    // A data area of this process alone: other tests run beside it.
+    QCoreApplication::setApplicationName(
+        QStringLiteral("keystrel-start-again-%1").arg(QCoreApplication::applicationPid()));
     QStandardPaths::setTestModeEnabled(true);
     QDir(platform::dataAreaPath()).removeRecursively();
     QDir().mkpath(platform::dataAreaPath());

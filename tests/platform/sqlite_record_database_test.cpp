@@ -144,6 +144,7 @@ TEST(SqliteRecordDatabase, EveryTextComesBackExactlyAsItWent) {
       QString(QChar(0xDC00)) + QChar(0xD800),                     // a pair the wrong way round
       QStringLiteral("ß ✓ 😀 \u0000"),
       QString(QChar(0)) + QStringLiteral("after a nul"),
+      QString(1001, QLatin1Char('x')) + QChar(0xDBFF) + QString(1000, QLatin1Char('y')),
   };
   RecordEntries entries;
   for (int i = 0; i < std::size(texts); ++i) {
