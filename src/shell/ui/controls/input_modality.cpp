@@ -3,12 +3,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QPointer>
 
 namespace keystrel::shell::ui {
 namespace {
 
+// One per application, found as its child: the last kind of input belongs to the whole
+// program, not to any one control.
 class ModalityWatcher : public QObject {
+  Q_OBJECT
+
  public:
   using QObject::QObject;
   bool keyboard = false;
@@ -37,9 +40,9 @@ class ModalityWatcher : public QObject {
   }
 };
 
-QPointer<ModalityWatcher>& watcher() {
-  static QPointer<ModalityWatcher> instance;
-  return instance;
+ModalityWatcher* watcher() {
+  QCoreApplication* app = QCoreApplication::instance();
+  return app ? app->findChild<ModalityWatcher*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 }  // namespace
@@ -47,12 +50,14 @@ QPointer<ModalityWatcher>& watcher() {
 void watchInputModality() {
   QCoreApplication* app = QCoreApplication::instance();
   if (watcher() || !app) return;
-  watcher() = new ModalityWatcher(app);
-  app->installEventFilter(watcher());
+  app->installEventFilter(new ModalityWatcher(app));
 }
 
 bool lastInputWasKeyboard() {
-  return watcher() && watcher()->keyboard;
+  const ModalityWatcher* current = watcher();
+  return current && current->keyboard;
 }
 
 }  // namespace keystrel::shell::ui
+
+#include "input_modality.moc"
