@@ -37,24 +37,29 @@ TEST(LayoutSummary, GroupsKeepTheOrderOfTheLayouts) {
 }
 
 TEST(HandCaption, NamesFingerKeyShiftAndAltGr) {
+  // Plain fields, not optionals, in the table: GCC 12 misreads optionals in constant arrays.
   struct Case {
-    HandCaptionInputs inputs;
+    std::optional<Finger> finger;
+    std::optional<Finger> shiftFinger;
+    bool altGr;
+    const char* key;  // null for none
     const char* layout;
-    QString sentence;
+    const char* sentence;
   };
   const Case cases[] = {
-      {{}, "us", "Start typing to follow along"},
-      {{Finger::LeftPinky, Finger::RightPinky, false, "a"},
-       "us",
+      {std::nullopt, std::nullopt, false, nullptr, "us", "Start typing to follow along"},
+      {Finger::LeftPinky, Finger::RightPinky, false, "a", "us",
        "Left pinky on A and Shift with your right pinky"},
-      {{Finger::LeftPinky, std::nullopt, true, "q"},
-       "de",
+      {Finger::LeftPinky, std::nullopt, true, "q", "de",
        "Left pinky on Q and AltGr with your right thumb"},
-      {{Finger::RightPinky, std::nullopt, false, "i"}, "tr", "Right pinky on İ"},
-      {{Finger::Thumb, std::nullopt, false, std::nullopt}, "us", "Thumb"},
+      {Finger::RightPinky, std::nullopt, false, "i", "tr", "Right pinky on İ"},
+      {Finger::Thumb, std::nullopt, false, nullptr, "us", "Thumb"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(handCaption(c.inputs, layout(c.layout)).sentence(), c.sentence);
+    HandCaptionInputs inputs{c.finger, c.shiftFinger, c.altGr, std::nullopt};
+    if (c.key) inputs.key = QString::fromUtf8(c.key);
+    EXPECT_EQ(handCaption(inputs, layout(c.layout)).sentence(), QString::fromUtf8(c.sentence))
+        << c.sentence;
   }
   EXPECT_EQ(handCaption({Finger::LeftPinky, Finger::RightPinky, false, "a"}, layout("us")).strong,
             "Left pinky on A");
