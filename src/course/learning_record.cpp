@@ -7,6 +7,7 @@
 #include "core/rounding.h"
 #include "course/record_fields.h"
 #include "records/storage_keys.h"
+#include "records/stored_codec.h"
 
 namespace keystrel::course {
 namespace {
@@ -128,3 +129,5 @@ Json LearningRecord::toJson() const {
 }
 
 }  // namespace keystrel::course
+
+template struct keystrel::records::StoredCodec<keystrel::course::LearningRecord>;

@@ -1,5 +1,6 @@
 #include "platform/event_loop_timers.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <QTimer>
@@ -16,7 +17,7 @@ core::Timers::Id EventLoopTimers::start(qint64 delayMs, std::function<void()> ta
     task();
   });
   m_pending.emplace(id, timer);
-  timer->start(static_cast<int>(qBound<qint64>(0, delayMs, std::numeric_limits<int>::max())));
+  timer->start(static_cast<int>(std::clamp<qint64>(delayMs, 0, std::numeric_limits<int>::max())));
   return id;
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+#include "shell/palette_roles.h"
+
+class QHBoxLayout;
+class QLabel;
+
+namespace keystrel::shell::ui {
+class Palette;
+}
+
+namespace keystrel::typing {
+class TypingTestController;
+}
+
+namespace keystrel::typing::ui {
+
+class ProgressRule;
+
+// The running test's four figures with their labels, and the rule that fills as time passes.
+class TestStatsBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TestStatsBar(const shell::ui::Palette& palette, QWidget* parent = nullptr);
+
+  void show(const TypingTestController& controller);
+
+  QString speedText() const;
+  QString accuracyText() const;
+  QString errorsText() const;
+  QString timeText() const;
+  const ProgressRule& rule() const { return *m_rule; }
+
+ private:
+  struct Figure {
+    QLabel* value;
+    QLabel* label;
+  };
+  Figure addFigure(QHBoxLayout* row, shell::ColourRole tone);
+
+  const shell::ui::Palette& m_palette;
+  Figure m_speed;
+  Figure m_accuracy;
+  Figure m_errors;
+  Figure m_time;
+  ProgressRule* m_rule;
+  shell::ColourRole m_errorsTone = shell::ColourRole::Foreground;
+};
+
+}  // namespace keystrel::typing::ui
