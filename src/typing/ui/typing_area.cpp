@@ -58,6 +58,9 @@ void TypingArea::setState(const TypingState& state) {
   const bool windowMoved = m_passage->setContent(state.text, state.progress.statusString,
                                                  state.progress.cursor, showCaret);
   updateScroll(windowMoved);
+  // Screen readers can read the passage the keystrokes are judged against.
+  if (m_passage->accessibleDescription() != state.text)
+    m_passage->setAccessibleDescription(state.text);
   m_input->setCaretRect(m_passage->caretRect().translated(m_passage->pos()));
   updateDimmed();
 }
