@@ -93,6 +93,7 @@ void BM_TestKeystroke(benchmark::State& state) {
   view.resize(1100, 900);
   view.show();
   QApplication::setActiveWindow(&view);
+  view.typingArea()->input()->setFocus();
   QApplication::processEvents();
 
   typing::TypingTestController& test = view.controller();
@@ -109,6 +110,7 @@ void BM_TestKeystroke(benchmark::State& state) {
     if (test.result()) {
       state.PauseTiming();
       test.restart();
+      view.typingArea()->input()->setFocus();
       QApplication::processEvents();
       state.ResumeTiming();
     }

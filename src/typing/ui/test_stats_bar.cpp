@@ -70,6 +70,9 @@ void TestStatsBar::show(const TypingTestController& controller) {
   m_time.label->setText(controller.status() == TypingStatus::Idle ? QStringLiteral("on the clock")
                                                                   : QStringLiteral("left"));
   m_rule->setRatio(controller.progressRatio());
+  // Each figure is read with its label, as one phrase.
+  for (const Figure& figure : {m_speed, m_accuracy, m_errors, m_time})
+    figure.value->setAccessibleName(figure.value->text() + QLatin1Char(' ') + figure.label->text());
 }
 
 QString TestStatsBar::speedText() const {

@@ -28,6 +28,7 @@ class TestStatsBar : public QWidget {
 
   void show(const TypingTestController& controller);
 
+  // Each figure as read out: its value and label.
   QString speedText() const;
   QString accuracyText() const;
   QString errorsText() const;

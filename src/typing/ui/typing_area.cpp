@@ -32,6 +32,7 @@ TypingArea::TypingArea(shell::ui::Motion& motion, const TypingAreaStyle& style, 
     , m_dim(new shell::ui::Tween(motion, TypingAreaStyle::kDimFadeMs, shell::kEase, this)) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   m_passage->setGraphicsEffect(m_dimEffect);
+  m_passage->setAccessibleName(QStringLiteral("Passage"));
   m_passage->setStyle(style);
   m_prompt->setStyle(style);
   m_prompt->hide();
