@@ -5,16 +5,27 @@
 #include <QPainter>
 
 #include "shell/ui/palette.h"
+#include "shell/ui/tween.h"
 
 namespace keystrel::typing::ui {
+namespace {
 
-ProgressRule::ProgressRule(const shell::ui::Palette& palette, const QString& name, QWidget* parent)
-    : QWidget(parent), m_palette(palette) {
+constexpr double kGlideMs = 300;
+constexpr shell::CubicBezier kLinear{0.0, 0.0, 1.0, 1.0};
+
+}  // namespace
+
+ProgressRule::ProgressRule(const shell::ui::Palette& palette, shell::ui::Motion& motion,
+                           const QString& name, QWidget* parent)
+    : QWidget(parent)
+    , m_palette(palette)
+    , m_fill(new shell::ui::Tween(motion, kGlideMs, kLinear, this)) {
   installAccessibility();
   setAccessibleName(name);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(4);
   connect(&palette, &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+  connect(m_fill, &shell::ui::Tween::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
 void ProgressRule::setRatio(double ratio) {
@@ -22,7 +33,7 @@ void ProgressRule::setRatio(double ratio) {
   if (ratio == m_ratio) return;
   m_ratio = ratio;
   setAccessibleDescription(QString::number(percent()));
-  update();
+  m_fill->animateTo(ratio);
 }
 
 void ProgressRule::paintEvent(QPaintEvent*) {
@@ -33,7 +44,7 @@ void ProgressRule::paintEvent(QPaintEvent*) {
   painter.setBrush(m_palette.color(shell::ColourRole::Muted));
   painter.drawRoundedRect(rect(), radius, radius);
   painter.setBrush(m_palette.color(shell::ColourRole::Primary));
-  painter.drawRoundedRect(QRectF(0, 0, width() * m_ratio, height()), radius, radius);
+  painter.drawRoundedRect(QRectF(0, 0, width() * m_fill->value(), height()), radius, radius);
 }
 
 }  // namespace keystrel::typing::ui

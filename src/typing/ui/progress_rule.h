@@ -5,8 +5,10 @@
 #include "shell/ui/controls/accessible_control.h"
 
 namespace keystrel::shell::ui {
+class Motion;
 class Palette;
-}
+class Tween;
+}  // namespace keystrel::shell::ui
 
 namespace keystrel::typing::ui {
 
@@ -15,7 +17,8 @@ class ProgressRule : public QWidget, public shell::ui::AccessibleControl {
   Q_OBJECT
 
  public:
-  ProgressRule(const shell::ui::Palette& palette, const QString& name, QWidget* parent = nullptr);
+  ProgressRule(const shell::ui::Palette& palette, shell::ui::Motion& motion, const QString& name,
+               QWidget* parent = nullptr);
 
   void setRatio(double ratio);
   double ratio() const { return m_ratio; }
@@ -30,6 +33,7 @@ class ProgressRule : public QWidget, public shell::ui::AccessibleControl {
  private:
   const shell::ui::Palette& m_palette;
   double m_ratio = 0;
+  shell::ui::Tween* m_fill;  // the drawn width glides behind the ratio
 };
 
 }  // namespace keystrel::typing::ui

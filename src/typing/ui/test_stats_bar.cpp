@@ -22,7 +22,8 @@ TextStyle figureStyle(ColourRole tone) {
 
 }  // namespace
 
-TestStatsBar::TestStatsBar(const shell::ui::Palette& palette, QWidget* parent)
+TestStatsBar::TestStatsBar(const shell::ui::Palette& palette, shell::ui::Motion& motion,
+                           QWidget* parent)
     : QWidget(parent), m_palette(palette) {
   auto* row = new QHBoxLayout;
   row->setContentsMargins(0, 0, 0, 0);
@@ -35,7 +36,7 @@ TestStatsBar::TestStatsBar(const shell::ui::Palette& palette, QWidget* parent)
   m_speed.label->setText(QStringLiteral("wpm"));
   m_accuracy.label->setText(QStringLiteral("accuracy"));
 
-  m_rule = new ProgressRule(palette, QStringLiteral("Time elapsed"), this);
+  m_rule = new ProgressRule(palette, motion, QStringLiteral("Time elapsed"), this);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(12);

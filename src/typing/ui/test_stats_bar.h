@@ -8,8 +8,9 @@ class QHBoxLayout;
 class QLabel;
 
 namespace keystrel::shell::ui {
+class Motion;
 class Palette;
-}
+}  // namespace keystrel::shell::ui
 
 namespace keystrel::typing {
 class TypingTestController;
@@ -24,7 +25,8 @@ class TestStatsBar : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TestStatsBar(const shell::ui::Palette& palette, QWidget* parent = nullptr);
+  TestStatsBar(const shell::ui::Palette& palette, shell::ui::Motion& motion,
+               QWidget* parent = nullptr);
 
   void show(const TypingTestController& controller);
 

@@ -57,7 +57,7 @@ TypingTestView::TypingTestView(shell::ui::AppContext& context, QWidget* parent)
       },
       [this](bool matched) { m_sounds->playKeySound(matched); });
 
-  m_stats = new TestStatsBar(context.palette, this);
+  m_stats = new TestStatsBar(context.palette, context.motion, this);
 
   m_controls = new QWidget(this);
   m_lengthButton = new TestLengthButton(context, m_controls);
