@@ -1,4 +1,5 @@
-// One keystroke through the whole path: key event, driver, engine, and the typing area's repaint.
+// One keystroke through the whole path: key event, driver, engine, and the typing area's repaint;
+// in the timed test also the controller, the key flash and the live figures.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -7,9 +8,11 @@
 
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
+#include "support/shell_services.h"
 #include "typing/typing_input_driver.h"
 #include "typing/typing_state.h"
 #include "typing/ui/typing_area.h"
+#include "typing/ui/typing_test_view.h"
 
 namespace {
 
@@ -83,5 +86,39 @@ BENCHMARK(BM_KeystrokeWithRepaint)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
+
+void BM_TestKeystroke(benchmark::State& state) {
+  testing::ShellServices services;
+  typing::ui::TypingTestView view(services.context);
+  view.resize(1100, 900);
+  view.show();
+  QApplication::setActiveWindow(&view);
+  view.typingArea()->input()->setFocus();
+  QApplication::processEvents();
+
+  typing::TypingTestController& test = view.controller();
+  for (auto _ : state) {
+    const typing::TypingState& typing = test.state();
+    const QString character(typing.text.at(typing.progress.cursor));
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, character);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, character);
+    QApplication::sendEvent(view.typingArea()->input(), &press);
+    QApplication::sendEvent(view.typingArea()->input(), &release);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    // The flash ends and the clock ticks between keystrokes, not within one.
+    state.PauseTiming();
+    services.timers.advance(typing::kKeyFlashMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    state.ResumeTiming();
+    if (test.result()) {
+      state.PauseTiming();
+      test.restart();
+      view.typingArea()->input()->setFocus();
+      QApplication::processEvents();
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_TestKeystroke)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "keyboard/ui/finger_guide_screen.h"
 #include "typing/ui/history_screen.h"
-#include "typing/ui/warm_up_screen.h"
+#include "typing/ui/typing_test_screen.h"
 
 namespace keystrel::host {
 
@@ -11,7 +11,7 @@ shell::ui::ScreenRegistry coreScreens() {
   using shell::ui::AppContext;
   shell::ui::ScreenRegistry screens;
   screens.add(ScreenId::Test, [](const shell::ScreenPlace&, AppContext& context) -> QWidget* {
-    return new typing::ui::WarmUpScreen(context);
+    return new typing::ui::TypingTestScreen(context);
   });
   screens.add(ScreenId::FingerGuide,
               [](const shell::ScreenPlace&, AppContext& context) -> QWidget* {

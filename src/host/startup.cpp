@@ -1,6 +1,5 @@
 #include "host/startup.h"
 
-
 #include <QApplication>
 #include <QDeadlineTimer>
 
@@ -14,6 +13,7 @@
 #include "platform/data_area.h"
 #include "platform/event_loop_idle_queue.h"
 #include "platform/event_loop_task_queue.h"
+#include "platform/event_loop_timers.h"
 #include "platform/json_file_preference_storage.h"
 #include "platform/monotonic_clock.h"
 #include "platform/portal_system_appearance.h"
@@ -51,6 +51,7 @@ struct ProgramParts {
       , databaseOpener(dataArea) {}
 
   platform::MonotonicClock clock;
+  platform::EventLoopTimers timers;
   platform::SystemWallClock wallClock;
   platform::SystemRandom random;
   DesktopHostOperations hostOperations;
@@ -138,7 +139,8 @@ std::unique_ptr<Program> openProgram() {
   p.window = std::make_unique<MainWindow>();
   p.context = std::make_unique<shell::ui::AppContext>(shell::ui::AppContext{
       parts.records, parts.preferences, parts.theme, parts.palette, parts.motion, parts.navigation,
-      parts.clock, parts.wallClock, parts.random, parts.hostOperations, parts.sounds, [&p] {
+      parts.clock, parts.timers, parts.wallClock, parts.random, parts.hostOperations, parts.sounds,
+      [&p] {
         // Not from inside the error view that asks for it: that view is about to go.
         QTimer::singleShot(0, p.window.get(), [&p] { startAgain(p); });
       }});

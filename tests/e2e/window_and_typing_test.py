@@ -2,6 +2,7 @@
 """The real program in a virtual desktop: its one window, the single running copy, and real
 key events reaching the typing area. Results are read back over the accessibility bus."""
 
+import datetime
 import json
 import os
 import re
@@ -224,42 +225,118 @@ class RecordsTest(unittest.TestCase):
             self.assertEqual(json.load(file), {"theme": "dark"})
 
 
+def figure(pid, label):
+    """A live figure as read out, such as "97.5% accuracy"."""
+    app = wait_for(lambda: accessible_app(pid), what="the accessible application")
+    pattern = re.compile(rf"^\S+ {re.escape(label)}$")
+    labels = find_all(app, lambda n: n.getRoleName() == "label" and pattern.match(n.name or ""))
+    return labels[0].name if labels else None
+
+
+def passage(pid):
+    app = wait_for(lambda: accessible_app(pid), what="the accessible application")
+    nodes = find_all(app, lambda n: n.name == "Passage")
+    return nodes[0].description if nodes else None
+
+
+def type_text(text):
+    command("xdotool", "type", "--delay", "60", text, timeout=60)
+
+
+def round_half_up(value):
+    return int(value + 0.5)
+
+
 class TypingTest(unittest.TestCase):
     def setUp(self):
         self.program = Program()
         self.addCleanup(self.program.close)
+        self.data = os.path.join(self.program.env["XDG_DATA_HOME"], "keystrel.desktop")
+        self.database = os.path.join(self.data, "keystrel-desktop.sqlite3")
+        os.makedirs(self.data)
+        # Older storage carries a 15-second length in, as a learner's earlier choice would.
+        with open(os.path.join(self.data, "keystrel-preferences.json"), "w", encoding="utf-8") as file:
+            json.dump({"typing-test-settings": json.dumps({"duration": 15, "sound": False})}, file)
         self.process, self.window = self.program.start_window()
         command("xdotool", "windowactivate", "--sync", self.window)
         self.pid = self.process.pid
-        press(self.pid, "Test")  # the warm-up passage is on the Test screen
-        wait_for(lambda: label_ending(self.pid, "accuracy"), what="the Test screen")
+        press(self.pid, "Test")
+        self.text = wait_for(lambda: passage(self.pid), what="the passage")
 
     def accuracy(self):
-        return label_ending(self.pid, "accuracy")
+        return figure(self.pid, "accuracy")
 
     def test_keys_are_judged_and_counted(self):
-        # The passage opens with "Rest your fingers".
-        type_keys("shift+r", "e", "s", "t")
+        type_text(self.text[:4])
         wait_for(lambda: self.accuracy() == "100% accuracy", what="100% accuracy")
-        self.assertNotEqual(label_ending(self.pid, "wpm"), "0 wpm")
-        type_keys("x")
+        wait_for(lambda: figure(self.pid, "wpm") != "0 wpm", what="a speed")
+        type_keys("x" if self.text[4] != "x" else "z")
         wait_for(lambda: self.accuracy() == "80% accuracy", what="80% accuracy")
         # Backspace erases but keeps the mistake counted; shortcuts type nothing.
-        type_keys("BackSpace", "space", "ctrl+a", "alt+f", "Tab")
+        type_keys("BackSpace")
+        type_text(self.text[4])
+        type_keys("ctrl+a", "alt+f", "Tab")
         wait_for(lambda: self.accuracy() == "83.3% accuracy", what="83.3% accuracy")
+        self.assertEqual(figure(self.pid, "error"), "1 error")
 
     def test_altgr_and_dead_keys_arrive_once(self):
         command("setxkbmap", "de")
         self.addCleanup(command, "setxkbmap", "us")
-        type_keys("shift+r")
+        type_text(self.text[0])
         wait_for(lambda: self.accuracy() == "100% accuracy", what="the first key")
         type_keys("ISO_Level3_Shift+q")  # "@" with AltGr: typed, and wrong here
         wait_for(lambda: self.accuracy() == "50% accuracy", what="one AltGr keystroke")
         type_keys("dead_circumflex", "e")  # composes to one character
         wait_for(lambda: self.accuracy() == "33.3% accuracy", what="one composed keystroke")
-        # Had any of them arrived twice, the "t" would land on another character than its own.
-        type_keys("t")
+        # Had any of them arrived twice, this key would land on another character than its own.
+        type_text(self.text[3])
         wait_for(lambda: self.accuracy() == "50% accuracy", what="the next key in its place")
+
+    def choose_german_keyboard(self):
+        command("setxkbmap", "de")
+        self.addCleanup(command, "setxkbmap", "us")
+        press(self.pid, "Keyboard: US. Change keyboard")
+        press(self.pid, "Germanic and Nordic")
+        press(self.pid, "German")
+        press(self.pid, "Done")
+        # Choosing a keyboard starts the test again, with a text it can type.
+        self.text = wait_for(lambda: passage(self.pid) != self.text and passage(self.pid),
+                             what="the new passage")
+
+    def stored_history(self):
+        out = command("sqlite3", self.database,
+                      "SELECT value FROM records WHERE key = 'typing-test-history'").stdout.strip()
+        return json.loads(out) if out else None
+
+    def take_a_15_second_test(self):
+        typed = self.text[:60]
+        type_text(typed)
+        wait_for(lambda: label_ending(self.pid, "Your result"), timeout=25,
+                 what="the result")
+        history = wait_for(self.stored_history, what="the stored result")
+        self.assertEqual(len(history), 1)
+        result = history[0]
+        self.assertEqual(set(result), {"id", "date", "duration", "elapsedSeconds", "wpm", "accuracy",
+                                       "characters", "correctCharacters", "incorrectCharacters"})
+        self.assertEqual(result["duration"], 15)
+        self.assertEqual(result["elapsedSeconds"], 15)
+        self.assertEqual(result["characters"], len(typed))
+        self.assertEqual(result["correctCharacters"], len(typed))
+        self.assertEqual(result["incorrectCharacters"], 0)
+        self.assertEqual(result["wpm"], round_half_up(len(typed) / 5 / (15 / 60)))
+        self.assertEqual(result["accuracy"], 100)
+
+        press(self.pid, "View history")
+        moment = datetime.datetime.fromisoformat(result["date"].replace("Z", "+00:00")).astimezone()
+        shown = f"{moment.day} {moment.strftime('%b')}, {moment.strftime('%H:%M')}"
+        wait_for(lambda: label_ending(self.pid, shown), what=f"the history row of {shown}")
+
+    def test_a_15_second_test_is_stored_and_listed(self):
+        self.take_a_15_second_test()
+
+    def test_a_15_second_test_on_the_german_keyboard_is_stored_and_listed(self):
+        self.choose_german_keyboard()
+        self.take_a_15_second_test()
 
 
 if __name__ == "__main__":

@@ -45,10 +45,11 @@ TEST(RealAudioOutput, ClicksAndKeysAreHeardOnlyWithSoundOn) {
   AudioOutput output;
   SndfileClipDecoder decoder;
   sounds::SoundServices sounds(output, decoder, services.idle, services.random);
-  shell::ui::AppContext context{
-      services.records, services.preferences, services.theme, services.palette,
-      services.motion,  services.navigation,  services.clock, services.wallClock,
-      services.random,  services.host,        sounds,         nullptr};
+  shell::ui::AppContext context{services.records, services.preferences, services.theme,
+                                services.palette, services.motion,      services.navigation,
+                                services.clock,   services.timers,      services.wallClock,
+                                services.random,  services.host,        sounds,
+                                nullptr};
   ASSERT_TRUE(output.available()) << "the sound server is running but cannot be reached";
 
   QWidget window;

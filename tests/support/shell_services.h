@@ -21,6 +21,7 @@
 #include "support/fixed_wall_clock.h"
 #include "support/manual_clock.h"
 #include "support/manual_idle_queue.h"
+#include "support/manual_timers.h"
 #include "support/memory_preference_storage.h"
 #include "support/sequence_random.h"
 
@@ -54,6 +55,7 @@ struct ShellServices {
   shell::ui::ThemeController theme{storage, appearance, palette, motion};
   shell::Navigation navigation;
   ManualClock clock;
+  ManualTimers timers{clock};
   FixedWallClock wallClock;
   SequenceRandom random{{1, 2, 3, 4}};
   FakeHostOperations host;
@@ -63,9 +65,19 @@ struct ShellServices {
   sounds::SoundServices sounds{audio, clipDecoder, idle, random,
                                [](const QString& file) { return file.toUtf8(); }};
   int startAgainCount = 0;
-  shell::ui::AppContext context{records, preferences, theme,  palette,
-                                motion,  navigation,  clock,  wallClock,
-                                random,  host,        sounds, [this] { ++startAgainCount; }};
+  shell::ui::AppContext context{records,
+                                preferences,
+                                theme,
+                                palette,
+                                motion,
+                                navigation,
+                                clock,
+                                timers,
+                                wallClock,
+                                random,
+                                host,
+                                sounds,
+                                [this] { ++startAgainCount; }};
 
   ShellServices() { store.initialiseStore(database, {}); }
 };

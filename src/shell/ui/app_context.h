@@ -5,6 +5,7 @@
 namespace keystrel::core {
 class Clock;
 class RandomSource;
+class Timers;
 class WallClock;
 }  // namespace keystrel::core
 namespace keystrel::records {
@@ -35,6 +36,7 @@ struct AppContext {
   Motion& motion;
   Navigation& navigation;
   const core::Clock& clock;
+  core::Timers& timers;
   const core::WallClock& wallClock;
   core::RandomSource& random;
   HostOperations& host;

@@ -32,6 +32,7 @@ TypingArea::TypingArea(shell::ui::Motion& motion, const TypingAreaStyle& style, 
     , m_dim(new shell::ui::Tween(motion, TypingAreaStyle::kDimFadeMs, shell::kEase, this)) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   m_passage->setGraphicsEffect(m_dimEffect);
+  m_passage->setAccessibleName(QStringLiteral("Passage"));
   m_passage->setStyle(style);
   m_prompt->setStyle(style);
   m_prompt->hide();
@@ -58,6 +59,9 @@ void TypingArea::setState(const TypingState& state) {
   const bool windowMoved = m_passage->setContent(state.text, state.progress.statusString,
                                                  state.progress.cursor, showCaret);
   updateScroll(windowMoved);
+  // Screen readers can read the passage the keystrokes are judged against.
+  if (m_passage->accessibleDescription() != state.text)
+    m_passage->setAccessibleDescription(state.text);
   m_input->setCaretRect(m_passage->caretRect().translated(m_passage->pos()));
   updateDimmed();
 }

@@ -1,0 +1,50 @@
+#include "typing/ui/progress_rule.h"
+
+#include <algorithm>
+
+#include <QPainter>
+
+#include "shell/ui/palette.h"
+#include "shell/ui/tween.h"
+
+namespace keystrel::typing::ui {
+namespace {
+
+constexpr double kGlideMs = 300;
+constexpr shell::CubicBezier kLinear{0.0, 0.0, 1.0, 1.0};
+
+}  // namespace
+
+ProgressRule::ProgressRule(const shell::ui::Palette& palette, shell::ui::Motion& motion,
+                           const QString& name, QWidget* parent)
+    : QWidget(parent)
+    , m_palette(palette)
+    , m_fill(new shell::ui::Tween(motion, kGlideMs, kLinear, this)) {
+  installAccessibility();
+  setAccessibleName(name);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setFixedHeight(4);
+  connect(&palette, &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+  connect(m_fill, &shell::ui::Tween::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void ProgressRule::setRatio(double ratio) {
+  ratio = std::clamp(ratio, 0.0, 1.0);
+  if (ratio == m_ratio) return;
+  m_ratio = ratio;
+  setAccessibleDescription(QString::number(percent()));
+  m_fill->animateTo(ratio);
+}
+
+void ProgressRule::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  const qreal radius = height() / 2.0;
+  painter.setBrush(m_palette.color(shell::ColourRole::Muted));
+  painter.drawRoundedRect(rect(), radius, radius);
+  painter.setBrush(m_palette.color(shell::ColourRole::Primary));
+  painter.drawRoundedRect(QRectF(0, 0, width() * m_fill->value(), height()), radius, radius);
+}
+
+}  // namespace keystrel::typing::ui

@@ -1,0 +1,134 @@
+#include "typing/ui/test_result_view.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "shell/ui/app_context.h"
+#include "shell/ui/controls/button.h"
+#include "shell/ui/controls/text_style.h"
+#include "typing/durations.h"
+#include "typing/formatters.h"
+#include "typing/ui/test_length_button.h"
+
+namespace keystrel::typing::ui {
+namespace {
+
+using shell::ColourRole;
+using shell::ui::TextFamily;
+using shell::ui::TextStyle;
+
+constexpr TextStyle kSpeedFigure{48.0, QFont::Bold, ColourRole::Primary, TextFamily::Mono};
+constexpr TextStyle kAccuracyFigure{48.0, QFont::Bold, ColourRole::Foreground, TextFamily::Mono};
+constexpr TextStyle kBadgeText{14.0, QFont::DemiBold, ColourRole::Success};
+constexpr TextStyle kRowValue{16.0, QFont::DemiBold, ColourRole::Foreground, TextFamily::Mono};
+
+const QString kNotSaved = QStringLiteral(
+    "This result was not saved: storage on this computer is not available, so this result and "
+    "your history are kept only until Keystrel is closed.");
+
+QLabel* label(const shell::ui::Palette& palette, const QString& text, const TextStyle& style,
+              QWidget* parent) {
+  auto* made = new QLabel(text, parent);
+  shell::ui::applyTextStyle(made, palette, style);
+  return made;
+}
+
+QString standingText(const BestComparison& best) {
+  if (best.personalBest) return QStringLiteral("New personal best");
+  if (best.behindBy)
+    return QStringLiteral("%1 wpm off your best of %2").arg(*best.behindBy).arg(best.bestBefore);
+  return {};
+}
+
+}  // namespace
+
+TestResultView::TestResultView(shell::ui::AppContext& context, const Content& content,
+                               QWidget* parent)
+    : QWidget(parent) {
+  const shell::ui::Palette& palette = context.palette;
+  const TestResult& result = content.result;
+
+  auto* heading = new QHBoxLayout;
+  heading->setSpacing(12);
+  heading->addWidget(label(palette, QStringLiteral("Your result"), shell::ui::kHeadingText, this));
+  m_standing = label(palette, standingText(content.best),
+                     content.best.personalBest ? kBadgeText : shell::ui::kMutedText, this);
+  m_standing->setVisible(!m_standing->text().isEmpty());
+  heading->addWidget(m_standing);
+  heading->addStretch(1);
+
+  auto* figures = new QHBoxLayout;
+  figures->setSpacing(48);
+  const auto addFigure = [&](const QString& value, const TextStyle& style, const QString& name) {
+    auto* pair = new QVBoxLayout;
+    pair->setSpacing(2);
+    pair->addWidget(label(palette, value, style, this));
+    pair->addWidget(label(palette, name, shell::ui::kMutedText, this));
+    figures->addLayout(pair);
+  };
+  addFigure(QString::number(result.wpm), kSpeedFigure, QStringLiteral("words per minute"));
+  addFigure(formatOneDecimal(result.accuracy) + QLatin1Char('%'), kAccuracyFigure,
+            QStringLiteral("accuracy"));
+  figures->addStretch(1);
+
+  auto* rows = new QGridLayout;
+  rows->setHorizontalSpacing(24);
+  rows->setVerticalSpacing(6);
+  const std::pair<QString, QString> entries[] = {
+      {QStringLiteral("Correct"), QString::number(result.correctCharacters)},
+      {QStringLiteral("Errors"), QString::number(result.incorrectCharacters)},
+      {QStringLiteral("Typed"), QString::number(result.characters)},
+      {QStringLiteral("Length"), shortDurationLabel(result.duration)},
+      {QStringLiteral("Raw"), QString::number(content.rawWpm) + QStringLiteral(" wpm")},
+  };
+  int row = 0;
+  for (const auto& [name, value] : entries) {
+    rows->addWidget(label(palette, name, shell::ui::kMutedText, this), row, 0);
+    rows->addWidget(label(palette, value, kRowValue, this), row, 1, Qt::AlignRight);
+    ++row;
+  }
+  rows->setColumnStretch(2, 1);
+
+  m_tryAgain = new shell::ui::Button(palette, QStringLiteral("Try again"),
+                                     shell::ui::kPrimaryButton, shell::ui::kStandardButton, this);
+  m_history = new shell::ui::Button(palette, QStringLiteral("View history"),
+                                    shell::ui::kOutlineButton, shell::ui::kStandardButton, this);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(12);
+  buttons->addWidget(m_tryAgain);
+  buttons->addWidget(m_history);
+  buttons->addStretch(1);
+  buttons->addWidget(new TestLengthButton(context, this));
+  connect(m_tryAgain, &QAbstractButton::clicked, this, &TestResultView::tryAgain);
+  connect(m_history, &QAbstractButton::clicked, this, &TestResultView::viewHistory);
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(20);
+  column->addLayout(heading);
+  column->addLayout(figures);
+  column->addLayout(rows);
+  if (!content.saved) {
+    m_notSaved = label(palette, kNotSaved, shell::ui::kMutedText, this);
+    m_notSaved->setWordWrap(true);
+    column->addWidget(m_notSaved);
+  }
+  column->addLayout(buttons);
+}
+
+QString TestResultView::standing() const {
+  return m_standing->text();
+}
+
+bool TestResultView::showsNotSavedNote() const {
+  return m_notSaved != nullptr;
+}
+
+void TestResultView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  m_tryAgain->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace keystrel::typing::ui

@@ -1,0 +1,103 @@
+#include "typing/ui/typing_test_view.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "shell/ui/controls/button.h"
+#include "support/shell_services.h"
+#include "typing/test_history_value.h"
+#include "typing/test_settings_value.h"
+#include "typing/ui/progress_rule.h"
+#include "typing/ui/test_result_view.h"
+#include "typing/ui/test_stats_bar.h"
+#include "typing/ui/typing_area.h"
+
+namespace keystrel::typing::ui {
+namespace {
+
+// A 15-second test on a shown window, typed with real key events.
+class TypingTestViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    settings.updateSettings([](TestSettings& s) { s.duration = 15; });
+    view = new TypingTestView(services.context, &window);
+    window.resize(1100, 900);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  QString ahead(int count) const {
+    const TypingState& state = view->controller().state();
+    return state.text.mid(state.progress.cursor, count);
+  }
+
+  testing::ShellServices services;
+  TestSettingsValue settings{services.records, services.wallClock};
+  TestHistoryValue history{services.records};
+  QWidget window;
+  TypingTestView* view = nullptr;
+};
+
+TEST_F(TypingTestViewTest, TypingATestToItsEndShowsTheResultWithFocusOnTryAgain) {
+  ASSERT_NE(view->typingArea(), nullptr);
+  EXPECT_EQ(view->statsBar()->timeText(), "0:15 on the clock");
+  EXPECT_EQ(view->announcement(), "Ready. Start typing to begin.");
+
+  QTest::keyClicks(view->typingArea()->input(), ahead(20));
+  EXPECT_EQ(view->announcement(), "Test started.");
+  EXPECT_FALSE(view->restartButton()->isHidden());
+  services.timers.advance(5'000);
+  EXPECT_EQ(view->statsBar()->timeText(), "0:10 left");
+  EXPECT_EQ(view->statsBar()->errorsText(), "0 errors");
+  EXPECT_NEAR(view->statsBar()->rule().ratio(), 1.0 / 3, 1e-9);
+
+  services.timers.advance(10'000);
+  TestResultView* result = view->resultView();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(view->typingArea(), nullptr);
+  EXPECT_TRUE(view->statsBar()->isHidden());
+  EXPECT_EQ(QApplication::focusWidget(), result->tryAgainButton());
+  EXPECT_EQ(result->standing(), "New personal best");
+  EXPECT_FALSE(result->showsNotSavedNote());
+  const QList<TestResult> stored = history.history().results();
+  ASSERT_EQ(stored.size(), 1);
+  EXPECT_EQ(stored.first().correctCharacters, 20);
+  EXPECT_EQ(view->announcement(),
+            QStringLiteral("Test finished. %1 words per minute at 100 percent accuracy.")
+                .arg(stored.first().wpm));
+
+  QTest::keyClick(result->tryAgainButton(), Qt::Key_Return);
+  ASSERT_NE(view->typingArea(), nullptr);
+  EXPECT_EQ(view->resultView(), nullptr);
+  EXPECT_EQ(view->controller().status(), TypingStatus::Idle);
+  EXPECT_EQ(QApplication::focusWidget(), view->typingArea()->input());
+}
+
+TEST_F(TypingTestViewTest, ASlowerTestIsMeasuredAgainstTheBest) {
+  QTest::keyClicks(view->typingArea()->input(), ahead(30));
+  services.timers.advance(15'000);
+  ASSERT_NE(view->resultView(), nullptr);
+  QTest::keyClick(view->resultView()->tryAgainButton(), Qt::Key_Return);
+
+  QTest::keyClicks(view->typingArea()->input(), ahead(10));
+  services.timers.advance(15'000);
+  ASSERT_NE(view->resultView(), nullptr);
+  EXPECT_EQ(view->resultView()->standing(), "16 wpm off your best of 24");
+}
+
+TEST_F(TypingTestViewTest, ALengthChosenMidTestStartsAFreshOne) {
+  QTest::keyClicks(view->typingArea()->input(), ahead(5));
+  const int id = view->controller().testId();
+  settings.updateSettings([](TestSettings& s) { s.duration = 30; });
+  EXPECT_EQ(view->controller().testId(), id + 1);
+  EXPECT_EQ(view->controller().status(), TypingStatus::Idle);
+  EXPECT_EQ(view->statsBar()->timeText(), "0:30 on the clock");
+  services.timers.advance(60'000);
+  EXPECT_TRUE(history.history().results().isEmpty());
+}
+
+}  // namespace
+}  // namespace keystrel::typing::ui
