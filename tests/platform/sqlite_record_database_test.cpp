@@ -147,7 +147,7 @@ TEST(SqliteRecordDatabase, EveryTextComesBackExactlyAsItWent) {
       QString(1001, QLatin1Char('x')) + QChar(0xDBFF) + QString(1000, QLatin1Char('y')),
   };
   RecordEntries entries;
-  for (int i = 0; i < std::size(texts); ++i) {
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
     entries.append({QStringLiteral("key %1 ").arg(i) + texts[i], texts[i]});
   }
   ASSERT_EQ(commit(*database, entries), std::nullopt);
@@ -303,7 +303,7 @@ TEST(JsonFilePreferenceStorage, AMissingFileIsEmptyAndAnEntryThatIsNotTextIsKept
 // A file that is not the object of texts it should be is unreadable, not empty: the move
 // from it is tried again later, and its bytes are kept before anything replaces it.
 TEST(JsonFilePreferenceStorage, ADamagedFileIsUnreadableAndItsBytesAreKept) {
-  for (const QByteArray damaged :
+  for (const QByteArray& damaged :
        {QByteArray("{\"typing-test-history\":\"[1]\""), QByteArray("[\"a\"]"), QByteArray(""),
         QByteArray("\xff\xfe{}")}) {
     QTemporaryDir folder;
