@@ -31,6 +31,8 @@ struct KeyColours {
 // finger, else the text colour.
 KeyColours keyColours(const shell::ui::Palette& palette, const KeyLook& look, bool colorized,
                       bool modifier);
+// Whether two looks draw the same.
+bool sameLook(const KeyColours& a, const KeyColours& b);
 KeyColours blended(const KeyColours& from, const KeyColours& to, double colourProgress,
                    double offsetProgress);
 

@@ -68,8 +68,8 @@ OnScreenKeyboard::OnScreenKeyboard(const shell::ui::Palette& palette, shell::ui:
   setSizePolicy(policy);
   m_colourChange->jumpTo(1);
   m_lift->jumpTo(1);
-  connect(m_colourChange, &shell::ui::Tween::valueChanged, this, qOverload<>(&QWidget::update));
-  connect(m_lift, &shell::ui::Tween::valueChanged, this, qOverload<>(&QWidget::update));
+  connect(m_colourChange, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
+  connect(m_lift, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
   connect(&palette, &shell::ui::Palette::changed, this, [this] {
     m_icons.clear();
     forgetRenderedKeys();
@@ -208,6 +208,17 @@ void OnScreenKeyboard::refreshLooks(bool animate) {
     m_to.append(colours);
   }
   const bool canAnimate = animate && current.size() == m_to.size();
+  m_changing = QRegion();
+  if (current.size() == m_to.size()) {
+    const QPointF origin = keyboardRect().topLeft();
+    for (qsizetype i = 0; i < m_to.size(); ++i) {
+      if (sameLook(current.at(i), m_to.at(i))) continue;
+      const QRectF key = m_geometry.keys.at(i).rect.translated(origin);
+      m_changing += key.adjusted(-kMargin, -kMargin, kMargin, kMargin).toAlignedRect();
+    }
+  } else {
+    m_changing = rect();
+  }
   m_from = canAnimate ? current : m_to;
   if (canAnimate) {
     m_colourChange->jumpTo(0);
@@ -219,7 +230,7 @@ void OnScreenKeyboard::refreshLooks(bool animate) {
     m_lift->jumpTo(1);
   }
   updateButtonNames();
-  update();
+  update(m_changing);
 }
 
 QPixmap OnScreenKeyboard::icon(KeyIcon kind, const QColor& colour, int size) {
@@ -234,19 +245,27 @@ QPixmap OnScreenKeyboard::icon(KeyIcon kind, const QColor& colour, int size) {
   return pixmap;
 }
 
-void OnScreenKeyboard::paintEvent(QPaintEvent*) {
+void OnScreenKeyboard::paintEvent(QPaintEvent* event) {
   if (m_geometry.keys.isEmpty()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(keyboardRect().topLeft());
+  const QPointF origin = keyboardRect().topLeft();
+  painter.translate(origin);
   const double colourProgress = m_colourChange->value();
   const double liftProgress = m_lift->value();
+  const QRegion& dirty = event->region();
+  const auto needed = [&](qsizetype i) {
+    const QRectF key = m_geometry.keys.at(i).rect.translated(origin);
+    return dirty.intersects(key.adjusted(-kMargin, -kMargin, kMargin, kMargin).toAlignedRect());
+  };
   // Targets last, so their rings lie over the neighbouring keys.
   for (qsizetype i = 0; i < m_geometry.keys.size(); ++i) {
-    if (m_looks.at(i).state != KeyState::Target) paintKey(painter, i, colourProgress, liftProgress);
+    if (m_looks.at(i).state != KeyState::Target && needed(i))
+      paintKey(painter, i, colourProgress, liftProgress);
   }
   for (qsizetype i = 0; i < m_geometry.keys.size(); ++i) {
-    if (m_looks.at(i).state == KeyState::Target) paintKey(painter, i, colourProgress, liftProgress);
+    if (m_looks.at(i).state == KeyState::Target && needed(i))
+      paintKey(painter, i, colourProgress, liftProgress);
   }
 }
 

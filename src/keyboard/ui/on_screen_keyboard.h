@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QHash>
 #include <QList>
+#include <QRegion>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -87,6 +88,8 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   QList<KeyLook> m_looks;
   QList<KeyColours> m_from;
   QList<KeyColours> m_to;
+  // Where keys change colour or move: a keystroke repaints only these, not the keyboard.
+  QRegion m_changing;
   shell::ui::Tween* m_colourChange;
   shell::ui::Tween* m_lift;
   QList<KeyButton*> m_buttons;
