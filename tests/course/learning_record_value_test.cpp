@@ -4,23 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "records/record_access.h"
-#include "records/record_storage.h"
-#include "records/record_store.h"
 #include "records/storage_keys.h"
-#include "records/stored_values.h"
-#include "support/fake_record_database.h"
 #include "support/fixed_wall_clock.h"
-#include "support/memory_preference_storage.h"
+#include "support/memory_records.h"
 
 namespace keystrel::course {
 namespace {
 
 // The record written through the store and read back the way the next start reads it.
-class LearningRecordValueTest : public ::testing::Test {
+class LearningRecordValueTest : public ::testing::Test, protected testing::MemoryRecords {
  protected:
-  void SetUp() override { store.initialiseStore(database, {}); }
-
   std::optional<QString> storedText() { return store.readRecord(records::StorageKeys::progress); }
   KeyStatsMap stats(std::initializer_list<std::tuple<const char*, double, double>> keys) {
     KeyStatsMap map;
@@ -31,16 +24,8 @@ class LearningRecordValueTest : public ::testing::Test {
     return map;
   }
 
-  testing::ManualTaskQueue tasks;
-  std::shared_ptr<testing::FakeRecordDatabase> database =
-      std::make_shared<testing::FakeRecordDatabase>(tasks);
-  records::RecordStore store{tasks};
-  testing::MemoryPreferenceStorage preferences;
-  records::RecordStorage storage{store, &preferences};
-  records::StoredValues values{storage};
-  records::RecordAccess access{store, values};
   testing::FixedWallClock clock;
-  LearningRecordValue learning{access, clock};
+  LearningRecordValue learning{records, clock};
 };
 
 TEST_F(LearningRecordValueTest, WritesRoundTripThroughTheStore) {
@@ -64,7 +49,7 @@ TEST_F(LearningRecordValueTest, WritesRoundTripThroughTheStore) {
   EXPECT_EQ(weak, (QStringList{"j", "s"}));  // 50 % and 90 %; "a" is clean
 
   // Another screen's view sees the same record at once.
-  LearningRecordValue other{access, clock};
+  LearningRecordValue other{records, clock};
   EXPECT_EQ(*other.record(), *learning.record());
 }
 

@@ -12,29 +12,19 @@
 #include "support/fixed_wall_clock.h"
 #include "support/manual_idle_queue.h"
 #include "support/manual_task_queue.h"
-#include "support/memory_preference_storage.h"
+#include "support/memory_records.h"
 #include "support/sequence_random.h"
 
 namespace keystrel::sounds {
 namespace {
 
 // A player bound to the stored sound switch, over records in memory.
-class SwitchedSoundPlayerTest : public ::testing::Test {
+class SwitchedSoundPlayerTest : public ::testing::Test, protected testing::MemoryRecords {
  protected:
-  void SetUp() override { store.initialiseStore(database, {}); }
-
   void storeSound(bool on) {
     settings.updateSettings([on](typing::TestSettings& s) { s.sound = on; });
   }
 
-  testing::ManualTaskQueue tasks;
-  std::shared_ptr<testing::FakeRecordDatabase> database =
-      std::make_shared<testing::FakeRecordDatabase>(tasks);
-  records::RecordStore store{tasks};
-  testing::MemoryPreferenceStorage preferences;
-  records::RecordStorage storage{store, &preferences};
-  records::StoredValues values{storage};
-  records::RecordAccess records{store, values};
   testing::FixedWallClock clock;
   typing::TestSettingsValue settings{records, clock};
   testing::FakeSoundOutput output;

@@ -23,6 +23,7 @@
 #include "support/manual_idle_queue.h"
 #include "support/manual_timers.h"
 #include "support/memory_preference_storage.h"
+#include "support/memory_records.h"
 #include "support/sequence_random.h"
 
 namespace keystrel::testing {
@@ -40,14 +41,7 @@ class FakeAppearance final : public shell::SystemAppearance {
 };
 
 // Every service a screen may use, with storage in memory and time under the test's control.
-struct ShellServices {
-  ManualTaskQueue tasks;
-  std::shared_ptr<FakeRecordDatabase> database = std::make_shared<FakeRecordDatabase>(tasks);
-  records::RecordStore store{tasks};
-  MemoryPreferenceStorage preferenceStorage;
-  records::RecordStorage storage{store, &preferenceStorage};
-  records::StoredValues storedValues{storage};
-  records::RecordAccess records{store, storedValues};
+struct ShellServices : MemoryRecords {
   shell::InterfacePreferencesValue preferences{records};
   shell::ui::Motion motion;
   shell::ui::Palette palette;
@@ -78,8 +72,6 @@ struct ShellServices {
                                 host,
                                 sounds,
                                 [this] { ++startAgainCount; }};
-
-  ShellServices() { store.initialiseStore(database, {}); }
 };
 
 }  // namespace keystrel::testing
