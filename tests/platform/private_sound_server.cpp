@@ -114,7 +114,7 @@ std::vector<qint16> PrivateSoundServer::takeSamples() {
     bytes.swap(m_written);
   }
   std::vector<qint16> samples(static_cast<std::size_t>(bytes.size() / 2));
-  std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+  if (!samples.empty()) std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
   // A half sample stays for next time.
   if (bytes.size() % 2 != 0) {
     const std::lock_guard<std::mutex> locker(m_lock);
