@@ -143,25 +143,16 @@ void HandDrawing::applyFingers(bool animate) {
 }
 
 void HandDrawing::redraw() {
-  m_drawn = QPixmap();
+  m_drawn.forget();
   update();
 }
 
 void HandDrawing::resizeEvent(QResizeEvent*) {
-  m_drawn = QPixmap();
+  m_drawn.forget();
 }
 
 void HandDrawing::paintEvent(QPaintEvent*) {
-  const qreal ratio = devicePixelRatioF();
-  if ((m_drawn.isNull() || m_drawn.devicePixelRatio() != ratio) && !size().isEmpty()) {
-    m_drawn = QPixmap(size() * ratio);
-    m_drawn.setDevicePixelRatio(ratio);
-    m_drawn.fill(Qt::transparent);
-    QPainter painter(&m_drawn);
-    drawHand(painter);
-  }
-  QPainter painter(this);
-  painter.drawPixmap(0, 0, m_drawn);
+  m_drawn.paint(*this, [this](QPainter& painter) { drawHand(painter); });
 }
 
 void HandDrawing::drawHand(QPainter& painter) {

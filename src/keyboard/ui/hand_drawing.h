@@ -9,6 +9,7 @@
 
 #include "keyboard/finger.h"
 #include "keyboard/hand_shape.h"
+#include "shell/ui/drawing_cache.h"
 
 namespace keystrel::shell::ui {
 class Motion;
@@ -63,7 +64,7 @@ class HandDrawing : public QWidget {
   shell::ui::Tween* m_colourChange;
   std::array<FingerPaint, kDrawnFingers> m_from{};
   std::array<FingerPaint, kDrawnFingers> m_to{};
-  QPixmap m_drawn;  // the hand as last drawn; null when something changed since
+  shell::ui::DrawingCache m_drawn;  // the hand as last drawn
 };
 
 }  // namespace keystrel::keyboard::ui

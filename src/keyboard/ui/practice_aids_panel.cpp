@@ -38,7 +38,7 @@ PracticeAidsPanel::PracticeAidsPanel(shell::ui::AppContext& context, QWidget* pa
   connect(&context.preferences, &shell::InterfacePreferencesValue::layoutChanged, this,
           &PracticeAidsPanel::refresh);
   connect(&context.palette, &shell::ui::Palette::changed, this, [this] {
-    m_well = QPixmap();
+    m_well.forget();
     update();
   });
   refresh();
@@ -125,16 +125,7 @@ void PracticeAidsPanel::placeParts() {
 }
 
 void PracticeAidsPanel::paintEvent(QPaintEvent*) {
-  const qreal ratio = devicePixelRatioF();
-  if (m_well.size() != size() * ratio || m_well.devicePixelRatio() != ratio) {
-    m_well = QPixmap(size() * ratio);
-    m_well.setDevicePixelRatio(ratio);
-    m_well.fill(Qt::transparent);
-    QPainter painter(&m_well);
-    paintWell(painter);
-  }
-  QPainter painter(this);
-  painter.drawPixmap(0, 0, m_well);
+  m_well.paint(*this, [this](QPainter& painter) { paintWell(painter); });
 }
 
 void PracticeAidsPanel::paintWell(QPainter& painter) {

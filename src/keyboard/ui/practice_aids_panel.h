@@ -7,6 +7,7 @@
 
 #include "keyboard/key_state.h"
 #include "keyboard/key_target.h"
+#include "shell/ui/drawing_cache.h"
 
 class QPainter;
 
@@ -61,7 +62,7 @@ class PracticeAidsPanel : public QWidget {
   OnScreenKeyboard* m_keyboard;
   HandDrawing* m_rightHand;
   HandCaption* m_caption;
-  QPixmap m_well;  // the sunken background, drawn once per size and theme
+  shell::ui::DrawingCache m_well;  // the sunken background, drawn once per size and theme
 };
 
 }  // namespace keystrel::keyboard::ui
