@@ -80,7 +80,7 @@ void BM_PaintPracticeAids(benchmark::State& state) {
   services.preferences.chooseLayout(QStringLiteral("de"));
   ui::PracticeAidsPanel panel(services.context);
   panel.resize(1100, panel.heightForWidth(1100));
-  panel.setHint(targetForCharacter(QStringLiteral("A"), services.preferences.currentLayout()));
+  panel.setCue({targetForCharacter(QStringLiteral("A"), services.preferences.currentLayout())});
   QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state)
     paintInto(panel, image);

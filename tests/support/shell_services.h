@@ -20,6 +20,7 @@
 #include "support/fake_sound_output.h"
 #include "support/fixed_wall_clock.h"
 #include "support/manual_clock.h"
+#include "support/manual_frame_clock.h"
 #include "support/manual_idle_queue.h"
 #include "support/manual_timers.h"
 #include "support/memory_preference_storage.h"
@@ -43,7 +44,8 @@ class FakeAppearance final : public shell::SystemAppearance {
 // Every service a screen may use, with storage in memory and time under the test's control.
 struct ShellServices : MemoryRecords {
   shell::InterfacePreferencesValue preferences{records};
-  shell::ui::Motion motion;
+  ManualFrameClock frames;  // animations move only when a test ticks
+  shell::ui::Motion motion{frames};
   shell::ui::Palette palette;
   FakeAppearance appearance;
   shell::ui::ThemeController theme{storage, appearance, palette, motion};

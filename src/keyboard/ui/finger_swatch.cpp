@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "shell/ui/drawing_cache.h"
 #include "shell/ui/palette.h"
 
 namespace keystrel::keyboard::ui {
@@ -14,16 +15,21 @@ FingerSwatch::FingerSwatch(const shell::ui::Palette& palette, Finger finger, int
 }
 
 void FingerSwatch::setFinger(Finger finger) {
+  if (finger == m_finger) return;
   m_finger = finger;
   update();
 }
 
 void FingerSwatch::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(m_palette.color(m_finger));
-  painter.drawEllipse(QRectF(rect()));
+  const QColor colour = m_palette.color(m_finger);
+  const QPixmap dot = shell::ui::sharedDrawing(shell::ui::DrawingKey(u"finger-swatch").add(colour),
+                                               size(), devicePixelRatioF(), [&](QPainter& painter) {
+                                                 painter.setRenderHint(QPainter::Antialiasing);
+                                                 painter.setPen(Qt::NoPen);
+                                                 painter.setBrush(colour);
+                                                 painter.drawEllipse(QRectF(rect()));
+                                               });
+  QPainter(this).drawPixmap(0, 0, dot);
 }
 
 }  // namespace keystrel::keyboard::ui

@@ -5,8 +5,6 @@
 #include "keyboard/hand_caption_text.h"
 #include "keyboard/keyboard_layout.h"
 
-class QLabel;
-
 namespace keystrel::shell::ui {
 class Palette;
 }
@@ -24,8 +22,9 @@ class HandCaption : public QWidget {
   QString sentence() const { return m_text.sentence(); }
 
  private:
+  class Line;
   FingerSwatch* m_swatch;
-  QLabel* m_label;
+  Line* m_line;
   HandCaptionText m_text;
 };
 

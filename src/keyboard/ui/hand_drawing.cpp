@@ -1,12 +1,16 @@
 #include "keyboard/ui/hand_drawing.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 #include "shell/cubic_bezier.h"
 #include "shell/palette_roles.h"
 #include "shell/ui/colour.h"
 #include "shell/ui/controls/role_colour.h"
+#include "shell/ui/cross_fade.h"
+#include "shell/ui/drawing_cache.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/tween.h"
@@ -52,6 +56,29 @@ QColor blend(const QColor& from, const QColor& to, double t) {
   return shell::ui::mixed(from, to, t);
 }
 
+// Room around a finger's bar for its glow, in drawing units.
+constexpr double kGlowRoom = 6;
+constexpr int kGlowRings = 3;
+constexpr double kGlowRingWidth = 3;
+constexpr double kGlowAlpha = 0.08;
+
+// The whole-pixel box that holds `area` once transformed, and the transform that draws into a
+// picture of that box.
+struct LayerBox {
+  QPoint origin;
+  QSize size;
+  QTransform transform;
+};
+
+LayerBox layerBox(const QTransform& transform, const QRectF& area) {
+  const QRectF bounds = transform.mapRect(area);
+  const QPoint origin(static_cast<int>(std::floor(bounds.left())) - 1,
+                      static_cast<int>(std::floor(bounds.top())) - 1);
+  const QSize size(static_cast<int>(std::ceil(bounds.right())) + 1 - origin.x(),
+                   static_cast<int>(std::ceil(bounds.bottom())) + 1 - origin.y());
+  return {origin, size, transform * QTransform::fromTranslate(-origin.x(), -origin.y())};
+}
+
 }  // namespace
 
 HandDrawing::HandDrawing(const shell::ui::Palette& palette, shell::ui::Motion& motion,
@@ -65,9 +92,9 @@ HandDrawing::HandDrawing(const shell::ui::Palette& palette, shell::ui::Motion& m
   setSizePolicy(policy);
   for (shell::ui::Tween*& raise : m_raise) {
     raise = new shell::ui::Tween(motion, kChangeMs, kRaiseCurve, this);
-    connect(raise, &shell::ui::Tween::valueChanged, this, &HandDrawing::redraw);
+    connect(raise, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
   }
-  connect(m_colourChange, &shell::ui::Tween::valueChanged, this, &HandDrawing::redraw);
+  connect(m_colourChange, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
   connect(&palette, &shell::ui::Palette::changed, this, [this] { applyFingers(false); });
   applyFingers(false);
 }
@@ -121,12 +148,19 @@ HandDrawing::FingerPaint HandDrawing::currentPaint(int index, double progress) c
 
 void HandDrawing::applyFingers(bool animate) {
   const double progress = m_colourChange->value();
+  m_changing = animate ? QRect() : rect();
   for (int i = 0; i < kDrawnFingers; ++i) {
     const auto slot = static_cast<std::size_t>(i);
+    // A finger cut short mid-fade is drawn as two pictures, which its blended colours may not
+    // tell apart from where it is going: it still changes.
+    const bool fading = progress < 1 && m_from.at(slot) != m_to.at(slot);
     const FingerPaint now = currentPaint(i, progress);
     m_from.at(slot) = animate ? now : paintFor(drawnFinger(i));
     m_to.at(slot) = paintFor(drawnFinger(i));
     const double raised = fingerRole(drawnFinger(i), m_active, m_secondary) == FingerRole::Active;
+    // Only the fingers that change or still move are drawn again.
+    if (animate && (fading || m_from.at(slot) != m_to.at(slot) || raiseOf(i) != raised))
+      m_changing |= fingerArea(i);
     if (animate) {
       m_raise.at(slot)->animateTo(raised);
     } else {
@@ -139,82 +173,153 @@ void HandDrawing::applyFingers(bool animate) {
   } else {
     m_colourChange->jumpTo(1);
   }
-  redraw();
+  update(m_changing);
 }
 
-void HandDrawing::redraw() {
-  m_drawn.forget();
-  update();
+QTransform HandDrawing::handTransform() const {
+  const double scale = std::min(width() / kHandBox.width(), height() / kHandBox.height());
+  QTransform transform;
+  transform.translate((width() - kHandBox.width() * scale) / 2,
+                      (height() - kHandBox.height() * scale) / 2);
+  transform.scale(scale, scale);
+  transform.translate(-kHandBox.left(), -kHandBox.top());
+  if (m_side == HandSide::Right) {
+    transform.translate(2 * kHandMirrorX, 0);
+    transform.scale(-1, 1);
+  }
+  return transform;
+}
+
+HandDrawing::FingerPlace HandDrawing::fingerPlace(int index) const {
+  QTransform transform = handTransform();
+  if (index == kThumbIndex) {
+    const ThumbBar& thumb = kThumbBar;
+    transform.translate(thumb.foot.x(), thumb.foot.y());
+    transform.rotate(thumb.turnDegrees);
+    const QPointF nailCentre(0, -thumb.length + thumb.width / 2);
+    return {transform, QRectF(-thumb.width / 2, -thumb.length, thumb.width, thumb.length),
+            QRectF(nailCentre.x() - 0.25 * thumb.width, nailCentre.y() - 0.19 * thumb.width,
+                   0.5 * thumb.width, 0.38 * thumb.width)};
+  }
+  const FingerBar& bar = fingerBars().at(static_cast<std::size_t>(index));
+  transform.translate(bar.centreX, kFingerBaseY);
+  transform.rotate(bar.tiltDegrees);
+  transform.translate(-bar.centreX, -kFingerBaseY);
+  const QPointF nailCentre(bar.centreX, bar.topY + 0.55 * bar.width);
+  return {transform,
+          QRectF(bar.centreX - bar.width / 2, bar.topY, bar.width, kFingerBaseY - bar.topY),
+          QRectF(nailCentre.x() - 0.26 * bar.width, nailCentre.y() - 0.2 * bar.width,
+                 0.52 * bar.width, 0.4 * bar.width)};
+}
+
+namespace {
+
+// A finger's picture holds its glow only when it has one.
+LayerBox fingerBox(const QTransform& transform, const QRectF& bar, bool glow) {
+  const double room = glow ? kGlowRoom : kHandStroke;
+  return layerBox(transform, bar.adjusted(-room, -room, room, room));
+}
+
+// Where a finger raised by `lift` drawing units moves: along its own length.
+QPointF raisedBy(const QTransform& transform, double lift) {
+  return transform.map(QPointF(0, -lift)) - transform.map(QPointF());
+}
+
+}  // namespace
+
+QRect HandDrawing::fingerArea(int index) const {
+  const FingerPlace place = fingerPlace(index);
+  const LayerBox box = fingerBox(place.transform, place.bar, true);
+  const QRect rest(box.origin, box.size);
+  const QPointF top = raisedBy(place.transform, kFingerRaise);
+  return rest.united(rest.translated(qFloor(top.x()), qFloor(top.y())))
+      .united(rest.translated(qCeil(top.x()), qCeil(top.y())));
+}
+
+HandDrawing::Layer HandDrawing::fingerLayer(int index, const FingerPaint& look) const {
+  const FingerPlace place = fingerPlace(index);
+  const LayerBox box = fingerBox(place.transform, place.bar, look.shadow);
+  shell::ui::DrawingKey key = shell::ui::DrawingKey(u"hand-finger")
+                                  .add(m_side == HandSide::Left ? u"left" : u"right")
+                                  .add(index)
+                                  .add(width())
+                                  .add(height())
+                                  .add(look.fill)
+                                  .add(look.outline)
+                                  .add(look.nail)
+                                  .add(look.shadow ? 1 : 0);
+  const QPixmap pixmap = shell::ui::sharedDrawing(
+      std::move(key), box.size, devicePixelRatioF(), [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(box.transform);
+        QPainterPath path;
+        path.addRoundedRect(place.bar, place.bar.width() / 2, place.bar.width() / 2);
+        if (look.shadow) {
+          // A soft glow in the finger's colour, widening stroke by stroke.
+          for (int ring = kGlowRings; ring >= 1; --ring) {
+            painter.strokePath(path, QPen(withAlpha(look.fill, kGlowAlpha), ring * kGlowRingWidth));
+          }
+        }
+        painter.fillPath(path, look.fill);
+        painter.strokePath(path, QPen(look.outline, kHandStroke));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(look.nail);
+        painter.drawEllipse(place.nail);
+      });
+  return {pixmap, box.origin};
+}
+
+HandDrawing::Layer HandDrawing::palmLayer() const {
+  const QPainterPath palm = palmPath();
+  const QTransform transform = handTransform();
+  const LayerBox box = layerBox(transform, palm.boundingRect().adjusted(-kHandStroke, -kHandStroke,
+                                                                        kHandStroke, kHandStroke));
+  const QColor face = m_palette.color(ColourRole::KeyFace);
+  const QColor border = m_palette.color(ColourRole::KeyBorder);
+  shell::ui::DrawingKey key = shell::ui::DrawingKey(u"hand-palm")
+                                  .add(m_side == HandSide::Left ? u"left" : u"right")
+                                  .add(width())
+                                  .add(height())
+                                  .add(face)
+                                  .add(border);
+  const QPixmap pixmap = shell::ui::sharedDrawing(
+      std::move(key), box.size, devicePixelRatioF(), [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(box.transform);
+        painter.fillPath(palm, face);
+        painter.strokePath(palm, QPen(border, kHandStroke));
+      });
+  return {pixmap, box.origin};
+}
+
+void HandDrawing::paintFinger(QPainter& painter, int index) const {
+  const FingerPlace place = fingerPlace(index);
+  const QPointF raised = raisedBy(place.transform, kFingerRaise * raiseOf(index));
+  const auto slot = static_cast<std::size_t>(index);
+  const FingerPaint& from = m_from.at(slot);
+  const FingerPaint& to = m_to.at(slot);
+  shell::ui::paintCrossFade(painter, from, to, m_colourChange->value(), from.shadow && !to.shadow,
+                            [&](const FingerPaint& look) {
+                              const Layer layer = fingerLayer(index, look);
+                              painter.drawPixmap(layer.origin + raised, layer.pixmap);
+                            });
+}
+
+void HandDrawing::paintEvent(QPaintEvent* event) {
+  if (size().isEmpty()) return;
+  QPainter painter(this);
+  const QRect dirty = event->rect();
+  const auto needed = [&](int index) { return fingerArea(index).intersects(dirty); };
+  for (int i = 0; i < kThumbIndex; ++i) {
+    if (needed(i)) paintFinger(painter, i);
+  }
+  const Layer palm = palmLayer();
+  painter.drawPixmap(palm.origin, palm.pixmap);
+  if (needed(kThumbIndex)) paintFinger(painter, kThumbIndex);
 }
 
 void HandDrawing::resizeEvent(QResizeEvent*) {
-  m_drawn.forget();
-}
-
-void HandDrawing::paintEvent(QPaintEvent*) {
-  m_drawn.paint(*this, [this](QPainter& painter) { drawHand(painter); });
-}
-
-void HandDrawing::drawHand(QPainter& painter) {
-  painter.setRenderHint(QPainter::Antialiasing);
-  const double scale = std::min(width() / kHandBox.width(), height() / kHandBox.height());
-  painter.translate((width() - kHandBox.width() * scale) / 2,
-                    (height() - kHandBox.height() * scale) / 2);
-  painter.scale(scale, scale);
-  painter.translate(-kHandBox.topLeft());
-  if (m_side == HandSide::Right) {
-    painter.translate(2 * kHandMirrorX, 0);
-    painter.scale(-1, 1);
-  }
-  const double progress = m_colourChange->value();
-  auto paintBar = [&](const QRectF& bar, const QRectF& nail, const FingerPaint& look) {
-    QPainterPath path;
-    path.addRoundedRect(bar, bar.width() / 2, bar.width() / 2);
-    if (look.shadow) {
-      // A soft glow in the finger's colour, widening stroke by stroke.
-      for (int ring = 3; ring >= 1; --ring) {
-        painter.strokePath(path, QPen(withAlpha(look.fill, 0.08), ring * 3.0));
-      }
-    }
-    painter.fillPath(path, look.fill);
-    painter.strokePath(path, QPen(look.outline, kHandStroke));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(look.nail);
-    painter.drawEllipse(nail);
-  };
-
-  for (int i = 0; i < 4; ++i) {
-    const FingerBar& bar = fingerBars().at(static_cast<std::size_t>(i));
-    const double lift = kFingerRaise * raiseOf(i);
-    painter.save();
-    painter.translate(bar.centreX, kFingerBaseY);
-    painter.rotate(bar.tiltDegrees);
-    painter.translate(-bar.centreX, -kFingerBaseY - lift);
-    const QRectF rect(bar.centreX - bar.width / 2, bar.topY, bar.width, kFingerBaseY - bar.topY);
-    const QPointF nailCentre(bar.centreX, bar.topY + 0.55 * bar.width);
-    paintBar(rect,
-             QRectF(nailCentre.x() - 0.26 * bar.width, nailCentre.y() - 0.2 * bar.width,
-                    0.52 * bar.width, 0.4 * bar.width),
-             currentPaint(i, progress));
-    painter.restore();
-  }
-
-  const QPainterPath palm = palmPath();
-  painter.fillPath(palm, m_palette.color(ColourRole::KeyFace));
-  painter.strokePath(palm, QPen(m_palette.color(ColourRole::KeyBorder), kHandStroke));
-
-  const ThumbBar& thumb = kThumbBar;
-  painter.save();
-  painter.translate(thumb.foot);
-  painter.rotate(thumb.turnDegrees);
-  painter.translate(0, -kFingerRaise * raiseOf(kThumbIndex));
-  const QRectF rect(-thumb.width / 2, -thumb.length, thumb.width, thumb.length);
-  const QPointF nailCentre(0, -thumb.length + thumb.width / 2);
-  paintBar(rect,
-           QRectF(nailCentre.x() - 0.25 * thumb.width, nailCentre.y() - 0.19 * thumb.width,
-                  0.5 * thumb.width, 0.38 * thumb.width),
-           currentPaint(kThumbIndex, progress));
-  painter.restore();
+  m_changing = rect();
 }
 
 }  // namespace keystrel::keyboard::ui

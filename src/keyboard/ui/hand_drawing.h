@@ -5,11 +5,11 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QTransform>
 #include <QWidget>
 
 #include "keyboard/finger.h"
 #include "keyboard/hand_shape.h"
-#include "shell/ui/drawing_cache.h"
 
 namespace keystrel::shell::ui {
 class Motion;
@@ -21,6 +21,8 @@ namespace keystrel::keyboard::ui {
 
 // One hand seen from above; the finger to use rises in its colour, a finger that holds a
 // modifier for it is tinted. Decorative: the caption says the same in words.
+// Drawn as layers (four fingers, the palm, the thumb), each finger kept as a picture per look:
+// a change of target only moves and fades pictures instead of drawing the hand again.
 class HandDrawing : public QWidget {
   Q_OBJECT
  public:
@@ -47,14 +49,31 @@ class HandDrawing : public QWidget {
     QColor outline;
     QColor nail;
     bool shadow = false;
+    bool operator==(const FingerPaint&) const = default;
+  };
+  // A drawn finger at rest: its bar and nail in drawing units, and where those land.
+  struct FingerPlace {
+    QTransform transform;
+    QRectF bar;
+    QRectF nail;
+  };
+  // A picture and where its top-left corner goes, in this widget's coordinates.
+  struct Layer {
+    QPixmap pixmap;
+    QPointF origin;
   };
   static constexpr int kDrawnFingers = 5;
   Finger drawnFinger(int index) const;
   FingerPaint paintFor(Finger finger) const;
   FingerPaint currentPaint(int index, double progress) const;
   void applyFingers(bool animate);
-  void drawHand(QPainter& painter);
-  void redraw();
+  QTransform handTransform() const;
+  FingerPlace fingerPlace(int index) const;
+  // Where a finger may be drawn, lowered or raised, in this widget's coordinates.
+  QRect fingerArea(int index) const;
+  Layer fingerLayer(int index, const FingerPaint& look) const;
+  Layer palmLayer() const;
+  void paintFinger(QPainter& painter, int index) const;
 
   const shell::ui::Palette& m_palette;
   HandSide m_side;
@@ -64,7 +83,7 @@ class HandDrawing : public QWidget {
   shell::ui::Tween* m_colourChange;
   std::array<FingerPaint, kDrawnFingers> m_from{};
   std::array<FingerPaint, kDrawnFingers> m_to{};
-  shell::ui::DrawingCache m_drawn;  // the hand as last drawn
+  QRect m_changing;  // where the fingers that change are drawn
 };
 
 }  // namespace keystrel::keyboard::ui

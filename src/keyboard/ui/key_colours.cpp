@@ -162,9 +162,4 @@ void paintHatching(QPainter& painter, const QRectF& rect, double radius, const Q
   painter.restore();
 }
 
-bool sameLook(const KeyColours& a, const KeyColours& b) {
-  return a.face == b.face && a.border == b.border && a.text == b.text && a.edge == b.edge &&
-         a.ring == b.ring && a.offsetY == b.offsetY;
-}
-
 }  // namespace keystrel::keyboard::ui

@@ -25,14 +25,13 @@ struct KeyColours {
   QColor edge;         // the darker edge below; transparent when pressed
   QColor ring;         // around a target; transparent otherwise
   double offsetY = 0;  // lifted above (negative) or pushed below its place
+  bool operator==(const KeyColours&) const = default;
 };
 
 // A key's colours: its accent is its finger's colour when keys are coloured and it has a
 // finger, else the text colour.
 KeyColours keyColours(const shell::ui::Palette& palette, const KeyLook& look, bool colorized,
                       bool modifier);
-// Whether two looks draw the same.
-bool sameLook(const KeyColours& a, const KeyColours& b);
 KeyColours blended(const KeyColours& from, const KeyColours& to, double colourProgress,
                    double offsetProgress);
 

@@ -1,5 +1,7 @@
 #include "keyboard/ui/on_screen_keyboard.h"
 
+#include <utility>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -9,6 +11,8 @@
 #include "keyboard/ui/key_button.h"
 #include "shell/cubic_bezier.h"
 #include "shell/palette_roles.h"
+#include "shell/ui/cross_fade.h"
+#include "shell/ui/drawing_cache.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/motion.h"
@@ -26,7 +30,6 @@ constexpr double kKeyRadiusShare = 0.12;  // of a key's height
 constexpr double kShiftLegendOpacity = 0.6;
 constexpr double kAltGrLegendOpacity = 0.55;
 constexpr double kHomeBumpOpacity = 0.5;
-constexpr int kMaxCachedIcons = 48;
 constexpr int kPreferredWidth = 736;  // 46 rem
 constexpr int kMinimumWidth = 240;
 
@@ -52,6 +55,12 @@ QString accessibleKeyName(const KeyDefinition& key, const KeyboardLayout& layout
   return parts.join(u", ");
 }
 
+// How far a key's drawing reaches beyond its cell: a ring needs the whole margin; the edge
+// below, a lift or a push stay within two pixels.
+double reachOf(const KeyColours& colours) {
+  return colours.ring.alpha() > 0 ? OnScreenKeyboard::kMargin : 2;
+}
+
 }  // namespace
 
 OnScreenKeyboard::OnScreenKeyboard(const shell::ui::Palette& palette, shell::ui::Motion& motion,
@@ -68,11 +77,10 @@ OnScreenKeyboard::OnScreenKeyboard(const shell::ui::Palette& palette, shell::ui:
   setSizePolicy(policy);
   m_colourChange->jumpTo(1);
   m_lift->jumpTo(1);
-  connect(m_colourChange, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
-  connect(m_lift, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
+  connect(m_colourChange, &shell::ui::Tween::valueChanged, this, [this] { repaintChanging(); });
+  connect(m_lift, &shell::ui::Tween::valueChanged, this, [this] { repaintChanging(); });
   connect(&palette, &shell::ui::Palette::changed, this, [this] {
-    m_icons.clear();
-    forgetRenderedKeys();
+    m_coloursOfLook.clear();
     refreshLooks(false);
   });
   rebuildGeometry();
@@ -147,11 +155,6 @@ void OnScreenKeyboard::rebuildGeometry() {
   m_labelFont = shell::ui::monoFont(m_geometry.labelPx, QFont::DemiBold);
   m_legendFont = shell::ui::monoFont(m_geometry.legendPx, QFont::DemiBold);
   m_modifierFont = shell::ui::interfaceFont(m_geometry.modifierPx);
-  forgetRenderedKeys();
-}
-
-void OnScreenKeyboard::forgetRenderedKeys() {
-  m_renderedKeys.clear();
 }
 
 void OnScreenKeyboard::rebuildButtons() {
@@ -192,17 +195,18 @@ void OnScreenKeyboard::updateButtonNames() {
 void OnScreenKeyboard::refreshLooks(bool animate) {
   const double colourProgress = m_colourChange->value();
   const double liftProgress = m_lift->value();
+  const bool wasMoving = colourProgress < 1 || liftProgress < 1;
   QList<KeyColours> current;
   current.reserve(m_to.size());
   for (qsizetype i = 0; i < m_to.size(); ++i)
     current.append(blended(m_from.at(i), m_to.at(i), colourProgress, liftProgress));
+  const QList<KeyColours> previousTo = std::exchange(m_to, {});
 
   m_looks.clear();
-  m_to.clear();
   for (const KeyPlacement& placement : m_geometry.keys) {
     const KeyLook look = keyLook(placement.key.code, placement.key.modifier, m_highlight);
     m_looks.append(look);
-    KeyColours colours = keyColours(m_palette, look, m_highlight.colorized, placement.key.modifier);
+    KeyColours colours = coloursOf(look, placement.key.modifier);
     // Under reduced motion keys keep their place and only change colour.
     if (m_motion.reducedMotion()) colours.offsetY = 0;
     m_to.append(colours);
@@ -212,9 +216,14 @@ void OnScreenKeyboard::refreshLooks(bool animate) {
   if (current.size() == m_to.size()) {
     const QPointF origin = keyboardRect().topLeft();
     for (qsizetype i = 0; i < m_to.size(); ++i) {
-      if (sameLook(current.at(i), m_to.at(i))) continue;
+      // A key cut short mid-fade is drawn as two pictures, which its blended colours may not
+      // tell apart from where it is going: it still changes.
+      const bool moving = wasMoving && m_from.at(i) != previousTo.at(i);
+      if (!moving && current.at(i) == m_to.at(i)) continue;
+      const double reach = std::max({reachOf(m_from.at(i)), reachOf(previousTo.at(i)),
+                                     reachOf(current.at(i)), reachOf(m_to.at(i))});
       const QRectF key = m_geometry.keys.at(i).rect.translated(origin);
-      m_changing += key.adjusted(-kMargin, -kMargin, kMargin, kMargin).toAlignedRect();
+      m_changing += key.adjusted(-reach, -reach, reach, reach).toAlignedRect();
     }
   } else {
     m_changing = rect();
@@ -230,19 +239,29 @@ void OnScreenKeyboard::refreshLooks(bool animate) {
     m_lift->jumpTo(1);
   }
   updateButtonNames();
-  update(m_changing);
+  repaintChanging();
 }
 
-QPixmap OnScreenKeyboard::icon(KeyIcon kind, const QColor& colour, int size) {
-  const QString name = iconName(kind);
-  const QString cacheKey =
-      QStringLiteral("%1 %2 %3").arg(name, colour.name(QColor::HexArgb)).arg(size);
-  auto found = m_icons.constFind(cacheKey);
-  if (found != m_icons.constEnd()) return *found;
-  if (m_icons.size() >= kMaxCachedIcons) m_icons.clear();
-  const QPixmap pixmap = shell::ui::lineIcon(name, colour, size, devicePixelRatioF());
-  m_icons.insert(cacheKey, pixmap);
-  return pixmap;
+KeyColours OnScreenKeyboard::coloursOf(const KeyLook& look, bool modifier) {
+  // A keystroke asks again for every key's colours; there are only a few dozen looks.
+  const auto optionalIndex = [](const auto& value) {
+    return value ? static_cast<int>(*value) + 1 : 0;
+  };
+  const int id = static_cast<int>(look.state) | optionalIndex(look.feedback) << 3 |
+                 optionalIndex(look.finger) << 5 | int(modifier) << 9 |
+                 int(m_highlight.colorized) << 10;
+  const auto found = m_coloursOfLook.constFind(id);
+  if (found != m_coloursOfLook.constEnd()) return *found;
+  const KeyColours colours = keyColours(m_palette, look, m_highlight.colorized, modifier);
+  m_coloursOfLook.insert(id, colours);
+  return colours;
+}
+
+void OnScreenKeyboard::repaintChanging() {
+  // One rectangle rather than the keys' own outline: Qt draws pictures into a rectangular area
+  // on its fast path, and clips to any other shape line by line, which costs more than the
+  // few extra keys the rectangle takes in.
+  update(m_changing.boundingRect());
 }
 
 void OnScreenKeyboard::paintEvent(QPaintEvent* event) {
@@ -255,8 +274,9 @@ void OnScreenKeyboard::paintEvent(QPaintEvent* event) {
   const double liftProgress = m_lift->value();
   const QRegion& dirty = event->region();
   const auto needed = [&](qsizetype i) {
+    const double reach = std::max(reachOf(m_from.at(i)), reachOf(m_to.at(i)));
     const QRectF key = m_geometry.keys.at(i).rect.translated(origin);
-    return dirty.intersects(key.adjusted(-kMargin, -kMargin, kMargin, kMargin).toAlignedRect());
+    return dirty.intersects(key.adjusted(-reach, -reach, reach, reach).toAlignedRect());
   };
   // Targets last, so their rings lie over the neighbouring keys.
   for (qsizetype i = 0; i < m_geometry.keys.size(); ++i) {
@@ -271,50 +291,51 @@ void OnScreenKeyboard::paintEvent(QPaintEvent* event) {
 
 void OnScreenKeyboard::paintKey(QPainter& painter, qsizetype index, double colourProgress,
                                 double offsetProgress) {
-  const KeyPlacement& placement = m_geometry.keys.at(index);
-  const KeyColours colours =
-      blended(m_from.at(index), m_to.at(index), colourProgress, offsetProgress);
-  if (devicePixelRatioF() != m_renderedRatio) {
-    forgetRenderedKeys();
-    m_renderedRatio = devicePixelRatioF();
-  }
-  const QPointF corner = placement.rect.topLeft() - QPointF(kMargin, kMargin);
-  const QPoint origin(static_cast<int>(std::floor(corner.x())),
-                      static_cast<int>(std::floor(corner.y())));
-  const RenderedKeyId cacheKey{index,
-                               colours.face.rgba(),
-                               colours.border.rgba(),
-                               colours.text.rgba(),
-                               colours.edge.rgba(),
-                               colours.ring.rgba(),
-                               colours.offsetY};
-  auto found = m_renderedKeys.constFind(cacheKey);
-  if (found == m_renderedKeys.constEnd()) {
-    // Keys in the middle of a change are drawn afresh each frame; keep the cache bounded.
-    if (m_renderedKeys.size() > 4 * m_geometry.keys.size()) forgetRenderedKeys();
-    found = m_renderedKeys.insert(cacheKey, renderKey(placement, colours, origin));
-  }
-  painter.drawPixmap(origin, *found);
+  const KeyColours& from = m_from.at(index);
+  const KeyColours& to = m_to.at(index);
+  const double offsetY = from.offsetY + (to.offsetY - from.offsetY) * offsetProgress;
+  shell::ui::paintCrossFade(
+      painter, from, to, colourProgress, from.ring.alpha() > 0 && to.ring.alpha() == 0,
+      [&](const KeyColours& colours) {
+        const KeyPicture picture = renderedKey(index, colours);
+        painter.drawPixmap(picture.origin + QPointF(0, offsetY), picture.pixmap);
+      });
 }
 
-QPixmap OnScreenKeyboard::renderKey(const KeyPlacement& placement, const KeyColours& colours,
-                                    const QPoint& origin) {
-  const QRectF rect = placement.rect.translated(-QPointF(origin));
-  const QSizeF size = placement.rect.size() + QSizeF(2 * kMargin + 2, 2 * kMargin + 2);
-  const qreal ratio = devicePixelRatioF();
-  QPixmap pixmap((size * ratio).toSize());
-  pixmap.setDevicePixelRatio(ratio);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const double radius = std::min(rect.height(), rect.width()) * kKeyRadiusShare;
-  paintKeyBody(painter, rect, radius, colours, m_palette.color(ColourRole::KeyFace),
-               placement.key.join);
-  const QRectF face = rect.translated(0, colours.offsetY);
-  if (placement.key.join == KeyJoin::Down) paintEnterStep(painter, placement, face, colours.border);
-  if (placement.key.dead) paintHatching(painter, face, radius, colours.border);
-  paintLegends(painter, placement, face, colours.text);
-  return pixmap;
+OnScreenKeyboard::KeyPicture OnScreenKeyboard::renderedKey(qsizetype index,
+                                                           const KeyColours& colours) {
+  const KeyPlacement& placement = m_geometry.keys.at(index);
+  const QColor ringGap = m_palette.color(ColourRole::KeyFace);
+  shell::ui::DrawingKey key = shell::ui::DrawingKey(u"key")
+                                  .add(m_layout->id)
+                                  .add(placement.key.code)
+                                  .add(m_geometry.size.width())
+                                  .add(colours.face)
+                                  .add(colours.border)
+                                  .add(colours.text)
+                                  .add(colours.edge)
+                                  .add(colours.ring)
+                                  .add(ringGap);
+  // As small as the look allows: most keys are drawn without a ring.
+  const double reach = reachOf(colours);
+  const QPointF corner = placement.rect.topLeft() - QPointF(reach, reach);
+  const QPointF origin(std::floor(corner.x()), std::floor(corner.y()));
+  const QSizeF size = placement.rect.size() + QSizeF(2 * reach + 2, 2 * reach + 2);
+  QPixmap pixmap = shell::ui::sharedDrawing(
+      std::move(key), size.toSize(), devicePixelRatioF(), [&](QPainter& keyPainter) {
+        keyPainter.setRenderHint(QPainter::Antialiasing);
+        // Drawn in place; a lift or push moves the whole picture.
+        KeyColours still = colours;
+        still.offsetY = 0;
+        const QRectF rect = placement.rect.translated(-origin);
+        const double radius = std::min(rect.height(), rect.width()) * kKeyRadiusShare;
+        paintKeyBody(keyPainter, rect, radius, still, ringGap, placement.key.join);
+        if (placement.key.join == KeyJoin::Down)
+          paintEnterStep(keyPainter, placement, rect, colours.border);
+        if (placement.key.dead) paintHatching(keyPainter, rect, radius, colours.border);
+        paintLegends(keyPainter, placement, rect, colours.text);
+      });
+  return {std::move(pixmap), origin};
 }
 
 void OnScreenKeyboard::paintEnterStep(QPainter& painter, const KeyPlacement& upper,
@@ -341,7 +362,8 @@ void OnScreenKeyboard::paintLegends(QPainter& painter, const KeyPlacement& place
 
   if (key.icon) {
     const int size = static_cast<int>(std::round(m_geometry.labelPx * 1.1));
-    const QPixmap pixmap = icon(*key.icon, text, size);
+    const QPixmap pixmap =
+        shell::ui::lineIcon(iconName(*key.icon), text, size, painter.device()->devicePixelRatioF());
     const QRectF legendArea =
         key.join == KeyJoin::Down
             ? QRectF(inner.topLeft(), QSizeF(inner.width(), face.height() / 2))

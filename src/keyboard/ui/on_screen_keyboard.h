@@ -3,9 +3,9 @@
 #include <QFont>
 #include <QHash>
 #include <QList>
-#include <QRegion>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include "keyboard/key_state.h"
@@ -70,10 +70,17 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   void rebuildButtons();
   void placeButtons();
   void refreshLooks(bool animate);
+  void repaintChanging();
+  KeyColours coloursOf(const KeyLook& look, bool modifier);
   void updateButtonNames();
   void paintKey(QPainter& painter, qsizetype index, double colourProgress, double offsetProgress);
-  QPixmap renderKey(const KeyPlacement& placement, const KeyColours& colours, const QPoint& origin);
-  void forgetRenderedKeys();
+  // A key's picture in one look, drawn in place: shared, so a look is drawn once. `origin`
+  // is its top-left corner in the keyboard's coordinates.
+  struct KeyPicture {
+    QPixmap pixmap;
+    QPointF origin;
+  };
+  KeyPicture renderedKey(qsizetype index, const KeyColours& colours);
   void paintEnterStep(QPainter& painter, const KeyPlacement& upper, const QRectF& face,
                       const QColor& border);
   void paintLegends(QPainter& painter, const KeyPlacement& placement, const QRectF& face,
@@ -88,25 +95,12 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   QList<KeyLook> m_looks;
   QList<KeyColours> m_from;
   QList<KeyColours> m_to;
+  QHash<int, KeyColours> m_coloursOfLook;  // by look, for the current theme
   // Where keys change colour or move: a keystroke repaints only these, not the keyboard.
   QRegion m_changing;
   shell::ui::Tween* m_colourChange;
   shell::ui::Tween* m_lift;
   QList<KeyButton*> m_buttons;
-  QPixmap icon(KeyIcon icon, const QColor& colour, int size);
-  QHash<QString, QPixmap> m_icons;  // by name, colour and size
-  // Each key as last drawn, by code and colours, so a repaint redraws only keys that changed.
-  struct RenderedKeyId {
-    qsizetype index;
-    QRgb face, border, text, edge, ring;
-    double offsetY;
-    bool operator==(const RenderedKeyId&) const = default;
-    friend size_t qHash(const RenderedKeyId& id, size_t seed = 0) {
-      return qHashMulti(seed, id.index, id.face, id.border, id.text, id.edge, id.ring, id.offsetY);
-    }
-  };
-  QHash<RenderedKeyId, QPixmap> m_renderedKeys;
-  qreal m_renderedRatio = 0;  // the device pixel ratio they were drawn for
   QFont m_labelFont;
   QFont m_legendFont;
   QFont m_modifierFont;

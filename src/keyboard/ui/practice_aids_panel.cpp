@@ -1,5 +1,6 @@
 #include "keyboard/ui/practice_aids_panel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -44,53 +45,48 @@ PracticeAidsPanel::PracticeAidsPanel(shell::ui::AppContext& context, QWidget* pa
   refresh();
 }
 
-void PracticeAidsPanel::setHint(const std::optional<KeyTarget>& hint) {
-  if (hint == m_hint) return;
-  m_hint = hint;
-  refresh();
-}
-
-void PracticeAidsPanel::setPressed(const std::optional<QString>& code,
-                                   std::optional<PressFeedback> feedback) {
-  m_pressedCode = code;
-  m_feedback = feedback;
-  refresh();
+void PracticeAidsPanel::setCue(const PracticeAidsCue& cue) {
+  if (cue == m_cue) return;
+  m_cue = cue;
+  showCue();
 }
 
 void PracticeAidsPanel::refresh() {
   const typing::TestSettings settings = m_settings->settings();
-  const KeyboardLayout& layout = m_context.preferences.currentLayout();
-  const bool visible = settings.showKeyboard || settings.showHandGuide;
-  setVisible(visible);
-
-  KeyHighlight highlight;
-  if (m_hint) {
-    highlight.targetCode = m_hint->code;
-    highlight.shiftFinger = m_hint->shiftFinger;
-    highlight.altGr = m_hint->altGr;
-  }
-  highlight.colorized = settings.colorKeys;
-  highlight.pressedCode = m_pressedCode;
-  highlight.pressFeedback = m_feedback;
-  m_keyboard->setKeyboardLayout(layout);
-  m_keyboard->setHighlight(highlight);
+  setVisible(settings.showKeyboard || settings.showHandGuide);
+  m_colorKeys = settings.colorKeys;
+  m_keyboard->setKeyboardLayout(m_context.preferences.currentLayout());
   m_keyboard->setVisible(settings.showKeyboard);
-
-  const std::optional<Finger> finger =
-      m_hint ? std::optional<Finger>(m_hint->finger) : std::nullopt;
-  const std::optional<Finger> shiftFinger = m_hint ? m_hint->shiftFinger : std::nullopt;
-  const bool altGr = m_hint && m_hint->altGr;
-  m_leftHand->setFingers(finger, shiftFinger);
-  m_rightHand->setFingers(finger, altGr ? std::optional<Finger>(Finger::Thumb) : shiftFinger);
-  m_caption->setCaption(
-      {finger, shiftFinger, altGr, m_hint ? std::optional<QString>(m_hint->key) : std::nullopt},
-      layout);
   for (QWidget* part : {static_cast<QWidget*>(m_leftHand), static_cast<QWidget*>(m_rightHand),
                         static_cast<QWidget*>(m_caption)}) {
     part->setVisible(settings.showHandGuide);
   }
   updateGeometry();
   placeParts();
+  showCue();
+}
+
+void PracticeAidsPanel::showCue() {
+  const std::optional<KeyTarget>& hint = m_cue.hint;
+  KeyHighlight highlight;
+  if (hint) {
+    highlight.targetCode = hint->code;
+    highlight.shiftFinger = hint->shiftFinger;
+    highlight.altGr = hint->altGr;
+  }
+  highlight.colorized = m_colorKeys;
+  highlight.pressedCode = m_cue.pressedCode;
+  highlight.pressFeedback = m_cue.feedback;
+  m_keyboard->setHighlight(highlight);
+
+  const std::optional<Finger> finger = hint ? std::optional<Finger>(hint->finger) : std::nullopt;
+  const std::optional<Finger> shiftFinger = hint ? hint->shiftFinger : std::nullopt;
+  const bool altGr = hint && hint->altGr;
+  m_leftHand->setFingers(finger, shiftFinger);
+  m_rightHand->setFingers(finger, altGr ? std::optional<Finger>(Finger::Thumb) : shiftFinger);
+  m_caption->setCaption(
+      {finger, shiftFinger, altGr, hint ? std::optional<QString>(hint->key) : std::nullopt},
+      m_context.preferences.currentLayout());
 }
 
 int PracticeAidsPanel::heightForWidth(int width) const {
@@ -124,8 +120,8 @@ void PracticeAidsPanel::placeParts() {
                          m_caption->sizeHint().height());
 }
 
-void PracticeAidsPanel::paintEvent(QPaintEvent*) {
-  m_well.paint(*this, [this](QPainter& painter) { paintWell(painter); });
+void PracticeAidsPanel::paintEvent(QPaintEvent* event) {
+  m_well.paint(*this, event->region(), [this](QPainter& painter) { paintWell(painter); });
 }
 
 void PracticeAidsPanel::paintWell(QPainter& painter) {

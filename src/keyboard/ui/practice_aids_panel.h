@@ -20,6 +20,15 @@ class TestSettingsValue;
 
 namespace keystrel::keyboard::ui {
 
+// What the aids follow while typing: the hint for the next character and the key just
+// pressed, until the typing screen's flash ends.
+struct PracticeAidsCue {
+  std::optional<KeyTarget> hint = std::nullopt;
+  std::optional<QString> pressedCode = std::nullopt;
+  std::optional<PressFeedback> feedback = std::nullopt;
+  bool operator==(const PracticeAidsCue&) const = default;
+};
+
 class HandCaption;
 class HandDrawing;
 class OnScreenKeyboard;
@@ -31,9 +40,8 @@ class PracticeAidsPanel : public QWidget {
  public:
   explicit PracticeAidsPanel(shell::ui::AppContext& context, QWidget* parent = nullptr);
 
-  void setHint(const std::optional<KeyTarget>& hint);
-  // The key just pressed, until the typing screen's flash ends.
-  void setPressed(const std::optional<QString>& code, std::optional<PressFeedback> feedback);
+  // One change of everything a keystroke changes, so the keyboard looks again only once.
+  void setCue(const PracticeAidsCue& cue);
 
   OnScreenKeyboard* keyboard() const { return m_keyboard; }
   HandDrawing* leftHand() const { return m_leftHand; }
@@ -49,15 +57,17 @@ class PracticeAidsPanel : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Follows the practice-aid settings and the layout.
   void refresh();
+  // Follows the cue; places nothing.
+  void showCue();
   void placeParts();
   void paintWell(QPainter& painter);
 
   shell::ui::AppContext& m_context;
   typing::TestSettingsValue* m_settings;
-  std::optional<KeyTarget> m_hint;
-  std::optional<QString> m_pressedCode;
-  std::optional<PressFeedback> m_feedback;
+  PracticeAidsCue m_cue;
+  bool m_colorKeys = true;
   HandDrawing* m_leftHand;
   OnScreenKeyboard* m_keyboard;
   HandDrawing* m_rightHand;

@@ -1,11 +1,17 @@
 #include "shell/ui/drawing_cache.h"
 
+#include <array>
+#include <bit>
+
 #include <QPainter>
+#include <QPixmapCache>
+#include <QRegion>
 #include <QWidget>
 
 namespace keystrel::shell::ui {
 
-void DrawingCache::paint(QWidget& widget, const std::function<void(QPainter&)>& draw) {
+void DrawingCache::paint(QWidget& widget, const QRegion& dirty,
+                         const std::function<void(QPainter&)>& draw) {
   if (widget.size().isEmpty()) return;
   const qreal ratio = widget.devicePixelRatioF();
   if (m_pixmap.isNull() || m_pixmap.size() != widget.size() * ratio ||
@@ -17,7 +23,71 @@ void DrawingCache::paint(QWidget& widget, const std::function<void(QPainter&)>& 
     draw(painter);
   }
   QPainter painter(&widget);
-  painter.drawPixmap(0, 0, m_pixmap);
+  // Rectangle by rectangle: Qt copies a picture into a rectangle on its fast path, and into
+  // any other shape line by line, handing large ones to worker threads it then waits for.
+  for (const QRect& rect : dirty) {
+    painter.setClipRect(rect);
+    painter.drawPixmap(rect.topLeft(), m_pixmap,
+                       QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+  }
+}
+
+namespace {
+
+constexpr char16_t kPartEnd = u'\x1f';
+
+}  // namespace
+
+DrawingKey::DrawingKey(QStringView kind) {
+  m_text.reserve(64);
+  add(kind);
+}
+
+DrawingKey& DrawingKey::add(QStringView text) {
+  m_text.append(text);
+  m_text.append(QChar(kPartEnd));
+  return *this;
+}
+
+DrawingKey& DrawingKey::add(double number) {
+  addUnits(std::bit_cast<quint64>(number));
+  return *this;
+}
+
+DrawingKey& DrawingKey::add(const QColor& colour) {
+  addUnits(colour.isValid() ? static_cast<quint64>(colour.rgba64()) : 0);
+  return *this;
+}
+
+void DrawingKey::addUnits(quint64 bits) {
+  // Four 16-bit units; a unit may be any value, the separator included, since every number
+  // takes exactly four.
+  const std::array<QChar, 5> units{
+      QChar(static_cast<char16_t>(bits & 0xffff)),
+      QChar(static_cast<char16_t>((bits >> 16) & 0xffff)),
+      QChar(static_cast<char16_t>((bits >> 32) & 0xffff)),
+      QChar(static_cast<char16_t>((bits >> 48) & 0xffff)),
+      QChar(kPartEnd),
+  };
+  m_text.append(units.data(), static_cast<qsizetype>(units.size()));
+}
+
+QPixmap sharedDrawing(DrawingKey key, const QSize& size, qreal ratio,
+                      const std::function<void(QPainter&)>& draw) {
+  if (size.isEmpty()) return {};
+  const QString& fullKey = key.add(size.width()).add(size.height()).add(ratio).text();
+  QPixmap pixmap;
+  if (QPixmapCache::find(fullKey, &pixmap)) return pixmap;
+  pixmap = QPixmap(size * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  {
+    QPainter painter(&pixmap);
+    draw(painter);
+  }
+  // A drawing larger than the whole cache is still returned; the cache just cannot keep it.
+  QPixmapCache::insert(fullKey, pixmap);
+  return pixmap;
 }
 
 }  // namespace keystrel::shell::ui

@@ -2,9 +2,14 @@
 
 #include <functional>
 
+#include <QColor>
 #include <QPixmap>
+#include <QString>
+#include <QStringView>
 
 class QPainter;
+class QRegion;
+class QSize;
 class QWidget;
 
 namespace keystrel::shell::ui {
@@ -14,11 +19,35 @@ namespace keystrel::shell::ui {
 class DrawingCache {
  public:
   void forget() { m_pixmap = QPixmap(); }
-  // Draws the kept drawing onto the widget, making it first with `draw` when needed.
-  void paint(QWidget& widget, const std::function<void(QPainter&)>& draw);
+  // Draws the kept drawing onto the widget where `dirty` asks, making it first with `draw`
+  // when needed.
+  void paint(QWidget& widget, const QRegion& dirty, const std::function<void(QPainter&)>& draw);
 
  private:
   QPixmap m_pixmap;
 };
+
+// The name of a shared drawing, built from its parts without formatting numbers: text as it
+// is, numbers and colours as raw code units, each part closed by a separator.
+class DrawingKey {
+ public:
+  explicit DrawingKey(QStringView kind);
+  DrawingKey& add(QStringView text);
+  DrawingKey& add(const QString& text) { return add(QStringView(text)); }
+  DrawingKey& add(double number);
+  DrawingKey& add(const QColor& colour);
+  const QString& text() const { return m_text; }
+
+ private:
+  void addUnits(quint64 bits);
+  QString m_text;
+};
+
+// A small drawing shared through the program's bounded pixmap cache, which lets go of the
+// least recently used first. `key` names everything the drawing depends on besides its size
+// and pixel ratio, so equal drawings are made once and a changed one is never served stale.
+// `draw` paints on a transparent pixmap of `size` logical pixels.
+QPixmap sharedDrawing(DrawingKey key, const QSize& size, qreal ratio,
+                      const std::function<void(QPainter&)>& draw);
 
 }  // namespace keystrel::shell::ui

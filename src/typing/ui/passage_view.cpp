@@ -50,6 +50,7 @@ bool PassageView::setContent(const QString& text, const QString& statusString, i
   const int previousCursor = m_cursor;
   const bool caretMoved = cursor != m_cursor || showCaret != m_showCaret;
   const bool caretShownChanged = showCaret != m_showCaret;
+  if (!textChanged && !caretMoved && statusString == m_statusString) return false;
   m_statusString = statusString;
   m_cursor = cursor;
   m_showCaret = showCaret;
@@ -148,8 +149,14 @@ void PassageView::paintEvent(QPaintEvent* event) {
     const int last =
         std::min(static_cast<int>(m_layout.lines.size()) - 1,
                  static_cast<int>(std::floor((m_scrollTop + dirty.bottom()) / m_lineHeight)));
+    // Only the columns it touches, with a cell either side for glyphs that overhang.
+    const int firstColumn = std::max(0, static_cast<int>(std::floor(dirty.left() / m_advance)) - 1);
+    const int lastColumn = static_cast<int>(std::ceil((dirty.right() + 1) / m_advance)) + 1;
     for (int i = first; i <= last; ++i) {
-      drawLine(painter, m_layout.lines.at(i), i * m_lineHeight - m_scrollTop);
+      const PassageLine& line = m_layout.lines.at(i);
+      const int start = std::min(line.end, line.start + firstColumn);
+      const int end = std::min(line.end, line.start + lastColumn);
+      drawLine(painter, line, start, end, i * m_lineHeight - m_scrollTop);
     }
   }
   const QRect caret = caretRect();
@@ -159,13 +166,14 @@ void PassageView::paintEvent(QPaintEvent* event) {
   }
 }
 
-void PassageView::drawLine(QPainter& painter, const PassageLine& line, qreal top) const {
+void PassageView::drawLine(QPainter& painter, const PassageLine& line, int start, int end,
+                           qreal top) const {
   const qreal baseline = top + baselineOffset();
-  int runStart = line.start;
-  while (runStart < line.end) {
+  int runStart = start;
+  while (runStart < end) {
     const CharacterStatus status = statusAt(m_statusString.at(runStart));
     int runEnd = runStart + 1;
-    while (runEnd < line.end && statusAt(m_statusString.at(runEnd)) == status)
+    while (runEnd < end && statusAt(m_statusString.at(runEnd)) == status)
       ++runEnd;
 
     const qreal x = (runStart - line.start) * m_advance;

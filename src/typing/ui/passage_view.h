@@ -50,7 +50,8 @@ class PassageView : public QWidget {
  private:
   void relayout();
   void restartBlink();
-  void drawLine(QPainter& painter, const PassageLine& line, qreal top) const;
+  // Characters `start` to `end` (past the last) of one line.
+  void drawLine(QPainter& painter, const PassageLine& line, int start, int end, qreal top) const;
   qreal baselineOffset() const;
   QRegion cellsBetween(int first, int last) const;
 

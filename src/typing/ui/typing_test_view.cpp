@@ -126,8 +126,7 @@ void TypingTestView::refresh() {
   const bool running = test.status() == TypingStatus::Running;
   m_lengthButton->setEnabled(!running);
   m_lengthHint->setVisible(running);
-  m_aids->setHint(test.hint());
-  m_aids->setPressed(test.pressedCode(), test.pressFeedback());
+  m_aids->setCue({test.hint(), test.pressedCode(), test.pressFeedback()});
   const QString announcement = this->announcement();
   if (announcement != m_announcer->lastAnnouncement()) m_announcer->announce(announcement);
 }

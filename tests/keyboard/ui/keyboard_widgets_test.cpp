@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,6 +14,7 @@
 #include "keyboard/ui/on_screen_keyboard.h"
 #include "keyboard/ui/practice_aids_panel.h"
 #include "records/json.h"
+#include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
 #include "support/shell_services.h"
 #include "typing/test_settings_value.h"
@@ -31,6 +34,20 @@ KeyHighlight highlightFor(const QString& character, const KeyboardLayout& on, bo
   highlight.altGr = target->altGr;
   highlight.colorized = colorized;
   return highlight;
+}
+
+// Where two pictures of one size differ, as the smallest rectangle holding every difference.
+QRect differingArea(const QImage& a, const QImage& b) {
+  const QImage first = a.convertToFormat(QImage::Format_RGB32);
+  const QImage second = b.convertToFormat(QImage::Format_RGB32);
+  if (first == second) return {};
+  QRect area;
+  for (int y = 0; y < first.height(); ++y) {
+    for (int x = 0; x < first.width(); ++x) {
+      if (first.pixel(x, y) != second.pixel(x, y)) area |= QRect(x, y, 1, 1);
+    }
+  }
+  return area;
 }
 
 const KeyPlacement& placementOf(const OnScreenKeyboard& keyboard, const QString& code) {
@@ -114,8 +131,8 @@ TEST_F(KeyboardWidgets, ClickableKeysAreNamedButtonsThatReportTheirKey) {
 class PracticeAids : public KeyboardWidgets {
  protected:
   void hint(const char* character) {
-    panel.setHint(
-        targetForCharacter(QString::fromUtf8(character), services.preferences.currentLayout()));
+    panel.setCue(
+        {targetForCharacter(QString::fromUtf8(character), services.preferences.currentLayout())});
   }
   typing::TestSettingsValue settings{services.records, services.wallClock};
   PracticeAidsPanel panel{services.context};
@@ -129,7 +146,7 @@ TEST_F(PracticeAids, HintRaisesTheFingerAndTintsTheShiftPinky) {
   EXPECT_EQ(panel.caption()->sentence(), "Left pinky on A and Shift with your right pinky");
   EXPECT_EQ(panel.keyboard()->lookOf("ShiftRight").state, KeyState::Target);
 
-  panel.setHint(std::nullopt);
+  panel.setCue({});
   EXPECT_EQ(panel.leftHand()->activeFinger(), std::nullopt);
   EXPECT_EQ(panel.caption()->sentence(), "Start typing to follow along");
   EXPECT_EQ(panel.keyboard()->lookOf("a").state, KeyState::Idle);
@@ -145,11 +162,51 @@ TEST_F(PracticeAids, AltGrTintsTheRightThumb) {
 }
 
 TEST_F(PracticeAids, FlashesThePressedKeyWithItsFeedback) {
-  hint("a");
-  panel.setPressed("s", PressFeedback::Wrong);
+  const auto a = targetForCharacter("a", services.preferences.currentLayout());
+  panel.setCue({a, "s", PressFeedback::Wrong});
   EXPECT_EQ(panel.keyboard()->lookOf("s").feedback, PressFeedback::Wrong);
-  panel.setPressed(std::nullopt, std::nullopt);
+  panel.setCue({a});
   EXPECT_EQ(panel.keyboard()->lookOf("s").state, KeyState::Idle);
+}
+
+// Keystrokes repaint only the keys and fingers whose look changes, fading and lifting them
+// frame by frame, often cut short by the next keystroke; what is on screen must still match a
+// full drawing of the same moment.
+TEST_F(PracticeAids, PartialRepaintsMatchAFullDrawing) {
+  services.motion.setReducedMotion(false);
+  panel.resize(1100, panel.heightForWidth(1100));
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  const auto onScreenMatchesFullDrawing = [&](const char* step) {
+    QApplication::processEvents();
+    const QImage onScreen = panel.screen()->grabWindow(panel.winId()).toImage();
+    const QImage full = panel.grab().toImage();
+    ASSERT_EQ(onScreen.size(), full.size()) << step;
+    EXPECT_EQ(differingArea(onScreen, full), QRect()) << step;
+  };
+  const KeyboardLayout& us = services.preferences.currentLayout();
+  struct Step {
+    const char* name;
+    PracticeAidsCue cue;
+    int msBeforeNext;  // cut short when below the longest animation, 180 ms
+  };
+  const Step steps[] = {
+      {"left pinky", {targetForCharacter("a", us)}, 200},
+      {"right index with Shift", {targetForCharacter("J", us)}, 40},
+      {"wrong key flashed", {targetForCharacter("J", us), "k", PressFeedback::Wrong}, 60},
+      {"back to the left hand", {targetForCharacter("r", us), "j", PressFeedback::Correct}, 16},
+      {"the left hand's fade nearly done", {targetForCharacter("r", us)}, 160},
+      {"same finger, now with Shift", {targetForCharacter("R", us)}, 40},
+      {"thumb", {targetForCharacter(" ", us)}, 100},
+      {"nothing to type", {}, 200},
+  };
+  for (const Step& step : steps) {
+    panel.setCue(step.cue);
+    for (int ms = 0; ms < step.msBeforeNext; ms += shell::ui::Motion::kFrameMs) {
+      services.frames.tick(shell::ui::Motion::kFrameMs);
+      onScreenMatchesFullDrawing(step.name);
+    }
+  }
 }
 
 TEST_F(PracticeAids, ShowsOnlyTheAidsTheSettingsAsk) {
