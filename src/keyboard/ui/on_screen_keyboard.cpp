@@ -81,6 +81,7 @@ OnScreenKeyboard::OnScreenKeyboard(const shell::ui::Palette& palette, shell::ui:
   connect(m_lift, &shell::ui::Tween::valueChanged, this, [this] { repaintChanging(); });
   connect(&palette, &shell::ui::Palette::changed, this, [this] {
     m_coloursOfLook.clear();
+    forgetKeptPictures();
     refreshLooks(false);
   });
   rebuildGeometry();
@@ -152,6 +153,7 @@ void OnScreenKeyboard::rebuildGeometry() {
   if (m_geometryLayout == m_layout && m_geometry.size.width() == width) return;
   m_geometryLayout = m_layout;
   m_geometry = keyboardGeometry(*m_layout, width);
+  forgetKeptPictures();
   m_labelFont = shell::ui::monoFont(m_geometry.labelPx, QFont::DemiBold);
   m_legendFont = shell::ui::monoFont(m_geometry.legendPx, QFont::DemiBold);
   m_modifierFont = shell::ui::interfaceFont(m_geometry.modifierPx);
@@ -302,8 +304,20 @@ void OnScreenKeyboard::paintKey(QPainter& painter, qsizetype index, double colou
       });
 }
 
+void OnScreenKeyboard::forgetKeptPictures() {
+  m_kept = QList<std::array<KeptPicture, 2>>(m_geometry.keys.size());
+}
+
 OnScreenKeyboard::KeyPicture OnScreenKeyboard::renderedKey(qsizetype index,
                                                            const KeyColours& colours) {
+  if (m_keptRatio != devicePixelRatioF()) {
+    m_keptRatio = devicePixelRatioF();
+    forgetKeptPictures();
+  }
+  std::array<KeptPicture, 2>& kept = m_kept[index];
+  for (const KeptPicture& each : kept) {
+    if (!each.picture.pixmap.isNull() && each.colours == colours) return each.picture;
+  }
   const KeyPlacement& placement = m_geometry.keys.at(index);
   const QColor ringGap = m_palette.color(ColourRole::KeyFace);
   shell::ui::DrawingKey key = shell::ui::DrawingKey(u"key")
@@ -335,6 +349,8 @@ OnScreenKeyboard::KeyPicture OnScreenKeyboard::renderedKey(qsizetype index,
         if (placement.key.dead) paintHatching(keyPainter, rect, radius, colours.border);
         paintLegends(keyPainter, placement, rect, colours.text);
       });
+  kept[1] = std::move(kept[0]);
+  kept[0] = {colours, {pixmap, origin}};
   return {std::move(pixmap), origin};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QFont>
 #include <QHash>
 #include <QList>
@@ -81,6 +83,7 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
     QPointF origin;
   };
   KeyPicture renderedKey(qsizetype index, const KeyColours& colours);
+  void forgetKeptPictures();
   void paintEnterStep(QPainter& painter, const KeyPlacement& upper, const QRectF& face,
                       const QColor& border);
   void paintLegends(QPainter& painter, const KeyPlacement& placement, const QRectF& face,
@@ -96,6 +99,14 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   QList<KeyColours> m_from;
   QList<KeyColours> m_to;
   QHash<int, KeyColours> m_coloursOfLook;  // by look, for the current theme
+  // Each key's pictures of its last two looks (the old and the new while it changes), so a
+  // repaint asks the shared cache only when a key takes a new look.
+  struct KeptPicture {
+    KeyColours colours;
+    KeyPicture picture;
+  };
+  QList<std::array<KeptPicture, 2>> m_kept;
+  qreal m_keptRatio = 0;  // the pixel ratio they were drawn for
   // Where keys change colour or move: a keystroke repaints only these, not the keyboard.
   QRegion m_changing;
   shell::ui::Tween* m_colourChange;
