@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "shell/ui/app_context.h"
+#include "shell/ui/controls/badge.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/text_style.h"
 #include "typing/durations.h"
@@ -21,7 +22,6 @@ using shell::ui::TextStyle;
 
 constexpr TextStyle kSpeedFigure{48.0, QFont::Bold, ColourRole::Primary, TextFamily::Mono};
 constexpr TextStyle kAccuracyFigure{48.0, QFont::Bold, ColourRole::Foreground, TextFamily::Mono};
-constexpr TextStyle kBadgeText{14.0, QFont::DemiBold, ColourRole::Success};
 constexpr TextStyle kRowValue{16.0, QFont::DemiBold, ColourRole::Foreground, TextFamily::Mono};
 
 const QString kNotSaved = QStringLiteral(
@@ -35,13 +35,6 @@ QLabel* label(const shell::ui::Palette& palette, const QString& text, const Text
   return made;
 }
 
-QString standingText(const BestComparison& best) {
-  if (best.personalBest) return QStringLiteral("New personal best");
-  if (best.behindBy)
-    return QStringLiteral("%1 wpm off your best of %2").arg(*best.behindBy).arg(best.bestBefore);
-  return {};
-}
-
 }  // namespace
 
 TestResultView::TestResultView(shell::ui::AppContext& context, const Content& content,
@@ -53,10 +46,18 @@ TestResultView::TestResultView(shell::ui::AppContext& context, const Content& co
   auto* heading = new QHBoxLayout;
   heading->setSpacing(12);
   heading->addWidget(label(palette, QStringLiteral("Your result"), shell::ui::kHeadingText, this));
-  m_standing = label(palette, standingText(content.best),
-                     content.best.personalBest ? kBadgeText : shell::ui::kMutedText, this);
-  m_standing->setVisible(!m_standing->text().isEmpty());
-  heading->addWidget(m_standing);
+  if (content.best.personalBest) {
+    m_standing = new shell::ui::Badge(palette, QStringLiteral("New personal best"),
+                                      QStringLiteral("trophy"), shell::ui::kSuccessBadge, this);
+    heading->addWidget(m_standing);
+  } else if (content.best.behindBy) {
+    m_standing = label(palette,
+                       QStringLiteral("%1 wpm off your best of %2")
+                           .arg(*content.best.behindBy)
+                           .arg(content.best.bestBefore),
+                       shell::ui::kMutedText, this);
+    heading->addWidget(m_standing);
+  }
   heading->addStretch(1);
 
   auto* figures = new QHBoxLayout;
@@ -119,7 +120,9 @@ TestResultView::TestResultView(shell::ui::AppContext& context, const Content& co
 }
 
 QString TestResultView::standing() const {
-  return m_standing->text();
+  if (const auto* badge = qobject_cast<const shell::ui::Badge*>(m_standing)) return badge->text();
+  if (const auto* hint = qobject_cast<const QLabel*>(m_standing)) return hint->text();
+  return {};
 }
 
 bool TestResultView::showsNotSavedNote() const {

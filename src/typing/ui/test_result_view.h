@@ -42,7 +42,7 @@ class TestResultView : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  QLabel* m_standing;
+  QWidget* m_standing = nullptr;  // the badge, the hint, or nothing
   QLabel* m_notSaved = nullptr;
   shell::ui::Button* m_tryAgain;
   shell::ui::Button* m_history;

@@ -1,10 +1,12 @@
 #include "typing/ui/typing_test_view.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "shell/ui/controls/badge.h"
 #include "shell/ui/controls/button.h"
 #include "support/shell_services.h"
 #include "typing/test_history_value.h"
@@ -61,6 +63,13 @@ TEST_F(TypingTestViewTest, TypingATestToItsEndShowsTheResultWithFocusOnTryAgain)
   EXPECT_TRUE(view->statsBar()->isHidden());
   EXPECT_EQ(QApplication::focusWidget(), result->tryAgainButton());
   EXPECT_EQ(result->standing(), "New personal best");
+  // The badge is read as its words; its trophy is only a picture.
+  auto* badge = result->findChild<shell::ui::Badge*>();
+  ASSERT_NE(badge, nullptr);
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(badge);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->role(), QAccessible::StaticText);
+  EXPECT_EQ(read->text(QAccessible::Name), "New personal best");
   EXPECT_FALSE(result->showsNotSavedNote());
   const QList<TestResult> stored = history.history().results();
   ASSERT_EQ(stored.size(), 1);

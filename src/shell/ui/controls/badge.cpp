@@ -1,0 +1,63 @@
+#include "shell/ui/controls/badge.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "shell/ui/fonts.h"
+#include "shell/ui/palette.h"
+
+namespace keystrel::shell::ui {
+namespace {
+
+constexpr qreal kTextPx = 12;
+constexpr int kIconSize = 14;
+constexpr int kHeight = 24;
+constexpr int kPaddingX = 10;
+constexpr int kGap = 6;
+
+}  // namespace
+
+Badge::Badge(const Palette& palette, const QString& text, const QString& iconName,
+             const BadgeStyle& style, QWidget* parent)
+    : QWidget(parent)
+    , m_palette(palette)
+    , m_text(text)
+    , m_iconName(iconName)
+    , m_style(style)
+    , m_font(interfaceFont(kTextPx, QFont::DemiBold)) {
+  installAccessibility();
+  setAccessibleName(text);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  connect(&palette, &Palette::changed, this, [this] { update(); });
+}
+
+const BadgeColours& Badge::colours() const {
+  return m_style.colours.in(m_palette.theme());
+}
+
+QSize Badge::sizeHint() const {
+  const qreal textWidth = QFontMetricsF(m_font).horizontalAdvance(m_text);
+  return {static_cast<int>(std::ceil(2 * kPaddingX + kIconSize + kGap + textWidth)), kHeight};
+}
+
+void Badge::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF pill = QRectF(rect());
+  QPainterPath path;
+  path.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+  painter.fillPath(path, resolve(m_palette, colours().fill));
+
+  const QColor content = resolve(m_palette, colours().content);
+  const QPixmap& icon = m_icon.get(m_iconName, content, kIconSize, devicePixelRatioF());
+  painter.drawPixmap(QPointF(kPaddingX, (height() - kIconSize) / 2.0), icon);
+
+  painter.setFont(m_font);
+  painter.setPen(content);
+  const QRectF textArea(kPaddingX + kIconSize + kGap, 0, width() - kPaddingX - kIconSize - kGap,
+                        height());
+  painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, m_text);
+}
+
+}  // namespace keystrel::shell::ui
