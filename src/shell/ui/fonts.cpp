@@ -21,7 +21,7 @@ QFont makeFont(const QString& family, qreal pixelSize, QFont::Weight weight) {
   QFont font(family);
   font.setPixelSize(qRound(pixelSize));
   font.setWeight(weight);
-  font.setStyleStrategy(QFont::PreferAntialias);
+  font.setStyleStrategy(kInterfaceStyleStrategy);
   return font;
 }
 
@@ -35,6 +35,7 @@ QFont monoFont(qreal pixelSize, QFont::Weight weight) {
   QFont font = makeFont(kMonoFontFamily, pixelSize, weight);
   font.setStyleHint(QFont::Monospace);
   font.setKerning(false);
+  font.setStyleStrategy(kMonoStyleStrategy);
   return font;
 }
 

@@ -19,8 +19,9 @@ void applyColour(QLabel* label, const Palette& palette, ColourRole role) {
 
 void applyTextStyle(QLabel* label, const Palette& palette, const TextStyle& style) {
   QFont font = label->font();
-  font.setFamily(style.family == TextFamily::Mono ? kMonoFontFamily : kInterfaceFontFamily);
-  font.setStyleStrategy(QFont::PreferAntialias);
+  const bool mono = style.family == TextFamily::Mono;
+  font.setFamily(mono ? kMonoFontFamily : kInterfaceFontFamily);
+  font.setStyleStrategy(mono ? kMonoStyleStrategy : kInterfaceStyleStrategy);
   if (style.pixelSize) font.setPixelSize(qRound(*style.pixelSize));
   if (style.weight) font.setWeight(*style.weight);
   label->setFont(font);
