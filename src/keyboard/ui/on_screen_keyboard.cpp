@@ -198,10 +198,11 @@ void OnScreenKeyboard::refreshLooks(bool animate) {
   const double colourProgress = m_colourChange->value();
   const double liftProgress = m_lift->value();
   const bool wasMoving = colourProgress < 1 || liftProgress < 1;
-  QList<KeyColours> current;
-  current.reserve(m_to.size());
-  for (qsizetype i = 0; i < m_to.size(); ++i)
-    current.append(blended(m_from.at(i), m_to.at(i), colourProgress, liftProgress));
+  QList<KeyColours> current = m_to;  // at rest every key shows where it was going
+  if (wasMoving) {
+    for (qsizetype i = 0; i < m_to.size(); ++i)
+      current[i] = blended(m_from.at(i), m_to.at(i), colourProgress, liftProgress);
+  }
   const QList<KeyColours> previousTo = std::exchange(m_to, {});
 
   m_looks.clear();
@@ -214,7 +215,7 @@ void OnScreenKeyboard::refreshLooks(bool animate) {
     m_to.append(colours);
   }
   const bool canAnimate = animate && current.size() == m_to.size();
-  m_changing = QRegion();
+  m_changing = QRect();
   if (current.size() == m_to.size()) {
     const QPointF origin = keyboardRect().topLeft();
     for (qsizetype i = 0; i < m_to.size(); ++i) {
@@ -225,7 +226,7 @@ void OnScreenKeyboard::refreshLooks(bool animate) {
       const double reach = std::max({reachOf(m_from.at(i)), reachOf(previousTo.at(i)),
                                      reachOf(current.at(i)), reachOf(m_to.at(i))});
       const QRectF key = m_geometry.keys.at(i).rect.translated(origin);
-      m_changing += key.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+      m_changing |= key.adjusted(-reach, -reach, reach, reach).toAlignedRect();
     }
   } else {
     m_changing = rect();
@@ -260,10 +261,7 @@ KeyColours OnScreenKeyboard::coloursOf(const KeyLook& look, bool modifier) {
 }
 
 void OnScreenKeyboard::repaintChanging() {
-  // One rectangle rather than the keys' own outline: Qt draws pictures into a rectangular area
-  // on its fast path, and clips to any other shape line by line, which costs more than the
-  // few extra keys the rectangle takes in.
-  update(m_changing.boundingRect());
+  update(m_changing);
 }
 
 void OnScreenKeyboard::paintEvent(QPaintEvent* event) {

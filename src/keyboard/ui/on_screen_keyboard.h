@@ -7,7 +7,6 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
-#include <QRegion>
 #include <QWidget>
 
 #include "keyboard/key_state.h"
@@ -107,8 +106,11 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   };
   QList<std::array<KeptPicture, 2>> m_kept;
   qreal m_keptRatio = 0;  // the pixel ratio they were drawn for
-  // Where keys change colour or move: a keystroke repaints only these, not the keyboard.
-  QRegion m_changing;
+  // Around the keys that change colour or move: a keystroke repaints only this, not the
+  // keyboard. One rectangle rather than the keys' own outline: Qt draws pictures into a
+  // rectangle on its fast path, and clips to any other shape line by line, which costs more
+  // than the few extra keys the rectangle takes in.
+  QRect m_changing;
   shell::ui::Tween* m_colourChange;
   shell::ui::Tween* m_lift;
   QList<KeyButton*> m_buttons;
