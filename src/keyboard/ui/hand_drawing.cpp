@@ -79,6 +79,17 @@ LayerBox layerBox(const QTransform& transform, const QRectF& area) {
   return {origin, size, transform * QTransform::fromTranslate(-origin.x(), -origin.y())};
 }
 
+// A finger's picture holds its glow only when it has one.
+LayerBox fingerBox(const QTransform& transform, const QRectF& bar, bool glow) {
+  const double room = glow ? kGlowRoom : kHandStroke;
+  return layerBox(transform, bar.adjusted(-room, -room, room, room));
+}
+
+// Where a finger raised by `lift` drawing units moves: along its own length.
+QPointF raisedBy(const QTransform& transform, double lift) {
+  return transform.map(QPointF(0, -lift)) - transform.map(QPointF());
+}
+
 }  // namespace
 
 HandDrawing::HandDrawing(const shell::ui::Palette& palette, shell::ui::Motion& motion,
@@ -211,21 +222,6 @@ HandDrawing::FingerPlace HandDrawing::fingerPlace(int index) const {
           QRectF(nailCentre.x() - 0.26 * bar.width, nailCentre.y() - 0.2 * bar.width,
                  0.52 * bar.width, 0.4 * bar.width)};
 }
-
-namespace {
-
-// A finger's picture holds its glow only when it has one.
-LayerBox fingerBox(const QTransform& transform, const QRectF& bar, bool glow) {
-  const double room = glow ? kGlowRoom : kHandStroke;
-  return layerBox(transform, bar.adjusted(-room, -room, room, room));
-}
-
-// Where a finger raised by `lift` drawing units moves: along its own length.
-QPointF raisedBy(const QTransform& transform, double lift) {
-  return transform.map(QPointF(0, -lift)) - transform.map(QPointF());
-}
-
-}  // namespace
 
 QRect HandDrawing::fingerArea(int index) const {
   const FingerPlace place = fingerPlace(index);
