@@ -87,6 +87,32 @@ void BM_PaintPracticeAids(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintPracticeAids)->Unit(benchmark::kMicrosecond);
 
+// The frames after a keystroke with motion on: keys and fingers fade and lift to the next
+// character's, each frame repainting what moves, as a shown window would.
+void BM_PracticeAidsFrame(benchmark::State& state) {
+  testing::ShellServices services;
+  services.motion.setReducedMotion(false);
+  ui::PracticeAidsPanel panel(services.context);
+  panel.resize(1100, panel.heightForWidth(1100));
+  panel.show();
+  QApplication::processEvents();
+  const KeyboardLayout& layout = services.preferences.currentLayout();
+  const QString text = QStringLiteral("the quick brown fox jumps over a lazy dog ");
+  qsizetype next = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    if (!services.frames.frameRequested()) {
+      panel.setCue({targetForCharacter(text.at(next), layout)});
+      next = (next + 1) % text.size();
+    }
+    services.frames.tick(shell::ui::Motion::kFrameMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    ++frames;
+  }
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_PracticeAidsFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
