@@ -189,7 +189,8 @@ void OnScreenKeyboard::placeButtons() {
 
 void OnScreenKeyboard::updateButtonNames() {
   for (KeyButton* button : m_buttons) {
-    button->setAccessibleName(
+    shell::ui::renameForScreenReaders(
+        button,
         accessibleKeyName(button->key(), *m_layout, m_highlight.targetCode == button->key().code));
   }
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/controls/text_style.h"
 #include "typing/formatters.h"
 #include "typing/typing_test_controller.h"
@@ -73,7 +74,8 @@ void TestStatsBar::show(const TypingTestController& controller) {
   m_rule->setRatio(controller.progressRatio());
   // Each figure is read with its label, as one phrase.
   for (const Figure& figure : {m_speed, m_accuracy, m_errors, m_time})
-    figure.value->setAccessibleName(figure.value->text() + QLatin1Char(' ') + figure.label->text());
+    shell::ui::renameForScreenReaders(
+        figure.value, figure.value->text() + QLatin1Char(' ') + figure.label->text());
 }
 
 QString TestStatsBar::speedText() const {

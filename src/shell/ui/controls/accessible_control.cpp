@@ -66,6 +66,10 @@ void AccessibleControl::installAccessibility() {
   QAccessible::installFactory(controlFactory);
 }
 
+void renameForScreenReaders(QWidget* widget, const QString& name) {
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
 void AccessibleControl::notifyStateChange(QWidget* control, const QAccessible::State& changed) {
   QAccessibleStateChangeEvent event(control, changed);
   QAccessible::updateAccessibility(&event);

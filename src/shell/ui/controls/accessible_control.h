@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+class QString;
 class QWidget;
 
 namespace keystrel::shell::ui {
@@ -22,5 +23,9 @@ class AccessibleControl {
   // Tells screen readers that some of the control's states changed.
   static void notifyStateChange(QWidget* control, const QAccessible::State& changed);
 };
+
+// Names a widget for screen readers, telling them only when the name really changes: Qt
+// reports every naming as a change, and a figure renamed on each keystroke would chatter.
+void renameForScreenReaders(QWidget* widget, const QString& name);
 
 }  // namespace keystrel::shell::ui
