@@ -77,8 +77,8 @@ OnScreenKeyboard::OnScreenKeyboard(const shell::ui::Palette& palette, shell::ui:
   setSizePolicy(policy);
   m_colourChange->jumpTo(1);
   m_lift->jumpTo(1);
-  connect(m_colourChange, &shell::ui::Tween::valueChanged, this, [this] { repaintChanging(); });
-  connect(m_lift, &shell::ui::Tween::valueChanged, this, [this] { repaintChanging(); });
+  connect(m_colourChange, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
+  connect(m_lift, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
   connect(&palette, &shell::ui::Palette::changed, this, [this] {
     m_coloursOfLook.clear();
     forgetKeptPictures();
@@ -243,7 +243,7 @@ void OnScreenKeyboard::refreshLooks(bool animate) {
     m_lift->jumpTo(1);
   }
   updateButtonNames();
-  repaintChanging();
+  update(m_changing);
 }
 
 KeyColours OnScreenKeyboard::coloursOf(const KeyLook& look, bool modifier) {
@@ -259,10 +259,6 @@ KeyColours OnScreenKeyboard::coloursOf(const KeyLook& look, bool modifier) {
   const KeyColours colours = keyColours(m_palette, look, m_highlight.colorized, modifier);
   m_coloursOfLook.insert(id, colours);
   return colours;
-}
-
-void OnScreenKeyboard::repaintChanging() {
-  update(m_changing);
 }
 
 void OnScreenKeyboard::paintEvent(QPaintEvent* event) {

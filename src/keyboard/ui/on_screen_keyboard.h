@@ -71,7 +71,6 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   void rebuildButtons();
   void placeButtons();
   void refreshLooks(bool animate);
-  void repaintChanging();
   KeyColours coloursOf(const KeyLook& look, bool modifier);
   void updateButtonNames();
   void paintKey(QPainter& painter, qsizetype index, double colourProgress, double offsetProgress);
