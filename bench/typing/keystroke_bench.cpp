@@ -47,8 +47,8 @@ void BM_KeystrokeWithRepaint(benchmark::State& state) {
   typing::TypingState typing = typing::createTypingState(text);
   typing::ui::TypingArea area(motion, typing::ui::typingAreaStyle(palette));
   typing::TypingInputDriver driver(
-      [&](const typing::TypingAction& action) {
-        typing = action.kind == typing::TypingAction::Kind::Backspace
+      [&](const input::TypingAction& action) {
+        typing = action.kind == input::TypingAction::Kind::Backspace
                      ? typing::applyBackspace(typing)
                      : typing::typeCharacter(typing, action.character).state;
         area.setState(typing);

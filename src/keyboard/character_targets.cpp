@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "typing/normalise_character.h"
+#include "input/normalise_character.h"
 
 namespace keystrel::keyboard {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 // Normalising only ever maps one UTF-16 unit to another, so a surrogate pair is looked up
 // as it is.
 std::optional<char32_t> normalisedCodePoint(QStringView character) {
-  if (character.size() == 1) return typing::normaliseCharacter(character.front()).unicode();
+  if (character.size() == 1) return input::normaliseCharacter(character.front()).unicode();
   return singleCodePoint(character);
 }
 

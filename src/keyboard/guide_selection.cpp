@@ -1,11 +1,11 @@
 #include "keyboard/guide_selection.h"
 
+#include "input/key_conversion.h"
 #include "keyboard/character_case.h"
 #include "keyboard/character_targets.h"
 #include "keyboard/finger_keys.h"
 #include "keyboard/key_codes.h"
 #include "keyboard/layout_keys.h"
-#include "typing/key_conversion.h"
 
 namespace keystrel::keyboard {
 namespace {
@@ -29,9 +29,9 @@ std::optional<KeyTarget> guideTarget(const GuideSelection& selection,
   return targetForCharacter(selection.character, layout);
 }
 
-std::optional<KeyTarget> guideKeyPress(const typing::KeyEvent& event, GuideFocus focus,
+std::optional<KeyTarget> guideKeyPress(const input::KeyEvent& event, GuideFocus focus,
                                        const KeyboardLayout& layout) {
-  if (typing::isShortcut(event) || !isSingleCharacter(event.key) || focus.inTextInput) {
+  if (input::isShortcut(event) || !isSingleCharacter(event.key) || focus.inTextInput) {
     return std::nullopt;
   }
   if (focus.onButton && event.key == kSpaceCode) return std::nullopt;

@@ -4,9 +4,9 @@
 
 #include <QString>
 
+#include "input/key_event.h"
 #include "keyboard/key_target.h"
 #include "keyboard/keyboard_layout.h"
-#include "typing/key_event.h"
 
 namespace keystrel::keyboard {
 
@@ -29,7 +29,7 @@ struct GuideFocus {
 };
 // The target a key-down selects, or none when the key is left to the window: shortcuts,
 // named keys, typing in a text field, and Space on a focused button.
-std::optional<KeyTarget> guideKeyPress(const typing::KeyEvent& event, GuideFocus focus,
+std::optional<KeyTarget> guideKeyPress(const input::KeyEvent& event, GuideFocus focus,
                                        const KeyboardLayout& layout);
 
 // A finger's key as the full chart prints it: the capital where the key has one, so the

@@ -4,7 +4,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
-#include "typing/key_conversion.h"
+#include "input/key_conversion.h"
 
 namespace keystrel::platform {
 namespace {
@@ -103,9 +103,9 @@ QString physicalCodeOf(quint32 nativeScanCode) {
   return kCodes.value(nativeScanCode);
 }
 
-typing::KeyEvent toKeyEvent(const QKeyEvent& event, bool composing, KeySystem system) {
+input::KeyEvent toKeyEvent(const QKeyEvent& event, bool composing, KeySystem system) {
   const Qt::KeyboardModifiers modifiers = event.modifiers();
-  typing::KeyEvent result;
+  input::KeyEvent result;
   result.meta = modifiers.testFlag(Qt::MetaModifier);
   result.ctrl = modifiers.testFlag(Qt::ControlModifier);
   result.alt = modifiers.testFlag(Qt::AltModifier);
@@ -136,16 +136,16 @@ typing::KeyEvent toKeyEvent(const QKeyEvent& event, bool composing, KeySystem sy
 
 std::optional<TextInput> textInputOf(const QKeyEvent& event, KeySystem system) {
   const QString text = event.text();
-  if (!isPrintableText(text) || typing::isShortcut(toKeyEvent(event, false, system)))
+  if (!isPrintableText(text) || input::isShortcut(toKeyEvent(event, false, system)))
     return std::nullopt;
-  return TextInput{typing::kInsertText, text};
+  return TextInput{input::kInsertText, text};
 }
 
 std::optional<TextInput> textInputOf(const QInputMethodEvent& event) {
-  if (!event.commitString().isEmpty()) return TextInput{typing::kInsertText, event.commitString()};
+  if (!event.commitString().isEmpty()) return TextInput{input::kInsertText, event.commitString()};
   if (event.replacementStart() < 0 && event.replacementLength() > 0 &&
       event.preeditString().isEmpty()) {
-    return TextInput{typing::kDeleteContentBackward, {}};
+    return TextInput{input::kDeleteContentBackward, {}};
   }
   return std::nullopt;
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "typing/key_event.h"
+#include "input/key_event.h"
 
 class QKeyEvent;
 class QInputMethodEvent;
@@ -30,8 +30,8 @@ inline constexpr KeySystem kThisKeySystem = KeySystem::Windows;
 inline constexpr KeySystem kThisKeySystem = KeySystem::Unix;
 #endif
 
-typing::KeyEvent toKeyEvent(const QKeyEvent& event, bool composing = false,
-                            KeySystem system = kThisKeySystem);
+input::KeyEvent toKeyEvent(const QKeyEvent& event, bool composing = false,
+                           KeySystem system = kThisKeySystem);
 
 // The text a key press would insert into an input: printable text of a key that is not a
 // shortcut. None for control characters, shortcuts and keys without text.

@@ -2,17 +2,17 @@
 
 #include <utility>
 
-#include "typing/key_conversion.h"
+#include "input/key_conversion.h"
 
 namespace keystrel::typing {
 
 TypingInputDriver::TypingInputDriver(Apply apply, IsOver isOver)
     : m_apply(std::move(apply)), m_isOver(std::move(isOver)) {}
 
-bool TypingInputDriver::keyDown(const KeyEvent& event) {
+bool TypingInputDriver::keyDown(const input::KeyEvent& event) {
   m_handled = false;
   if (m_isOver()) return false;
-  const std::optional<TypingAction> action = keyToAction(event);
+  const std::optional<input::TypingAction> action = input::keyToAction(event);
   if (!action) return false;
   m_handled = true;
   m_apply(*action);
@@ -24,7 +24,7 @@ void TypingInputDriver::beforeInput(const QString& inputType, const QString& dat
     m_handled = false;
     return;
   }
-  for (const TypingAction& action : inputToActions(inputType, data))
+  for (const input::TypingAction& action : input::inputToActions(inputType, data))
     m_apply(action);
 }
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "typing/key_event.h"
-#include "typing/typing_action.h"
+#include "input/key_event.h"
+#include "input/typing_action.h"
 
 namespace keystrel::typing {
 
@@ -13,13 +13,13 @@ namespace keystrel::typing {
 // character (dead-key compositions, input methods) arrives through the insertion path.
 class TypingInputDriver {
  public:
-  using Apply = std::function<void(const TypingAction&)>;
+  using Apply = std::function<void(const input::TypingAction&)>;
   using IsOver = std::function<bool()>;
 
   TypingInputDriver(Apply apply, IsOver isOver);
 
   // Returns true when the platform's own handling of the key must be suppressed.
-  bool keyDown(const KeyEvent& event);
+  bool keyDown(const input::KeyEvent& event);
   // Insertion into the hidden input is always suppressed; this only decides what to apply.
   void beforeInput(const QString& inputType, const QString& data);
   void keyUp();

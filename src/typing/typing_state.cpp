@@ -1,7 +1,7 @@
 #include "typing/typing_state.h"
 
+#include "input/normalise_character.h"
 #include "typing/character_status.h"
-#include "typing/normalise_character.h"
 
 namespace keystrel::typing {
 
@@ -19,7 +19,7 @@ TypingStep typeCharacter(const TypingState& state, const QString& typed) {
 
   // The target is compared as it stands; only what was typed is normalised.
   const QString expected(state.text.at(cursor));
-  const bool matched = normaliseCharacter(typed) == expected;
+  const bool matched = input::normaliseCharacter(typed) == expected;
 
   TypingStep step{state, matched ? Outcome::Correct : Outcome::Wrong};
   TypingProgress& progress = step.state.progress;

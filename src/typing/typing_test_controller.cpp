@@ -7,10 +7,10 @@
 #include "core/iso_date.h"
 #include "core/random_source.h"
 #include "core/wall_clock.h"
+#include "input/normalise_character.h"
 #include "keyboard/character_targets.h"
 #include "keyboard/keyboard_layouts.h"
 #include "typing/fill_ahead.h"
-#include "typing/normalise_character.h"
 #include "typing/speed_and_accuracy.h"
 #include "typing/test_stream.h"
 
@@ -32,7 +32,7 @@ TypingTestController::TypingTestController(Services services, Settings settings,
     , m_settings(settings)
     , m_onFinish(std::move(onFinish))
     , m_keySound(std::move(keySound))
-    , m_driver([this](const TypingAction& action) { apply(action); },
+    , m_driver([this](const input::TypingAction& action) { apply(action); },
                [this] { return m_state.status == TypingStatus::Finished; }) {
   startAttempt();
 }
@@ -80,9 +80,9 @@ void TypingTestController::startAttempt() {
   m_tickElapsedMs = 0;
 }
 
-void TypingTestController::apply(const TypingAction& action) {
+void TypingTestController::apply(const input::TypingAction& action) {
   if (m_state.status == TypingStatus::Finished) return;
-  if (action.kind == TypingAction::Kind::Backspace) {
+  if (action.kind == input::TypingAction::Kind::Backspace) {
     flash(QStringLiteral("Backspace"), std::nullopt);
     m_state = applyBackspace(m_state);
     changed();
@@ -98,7 +98,7 @@ void TypingTestController::apply(const TypingAction& action) {
   const bool matched = *step.outcome == Outcome::Correct;
   if (m_keySound) m_keySound(matched);
   if (expected)
-    m_recorder.record(*expected, matched, normaliseCharacter(action.character), layout());
+    m_recorder.record(*expected, matched, input::normaliseCharacter(action.character), layout());
   if (m_state.text.size() - m_state.progress.cursor < kTextAhead)
     m_state = extendText(m_state, fillAhead(m_state.text, m_state.progress.cursor, *m_stream));
   if (const auto target = keyboard::targetForCharacter(action.character, layout()))

@@ -66,7 +66,7 @@ class TypingTestController {
   void setLayout(const keyboard::KeyboardLayout& layout);
 
   TypingInputDriver& driver() { return m_driver; }
-  void apply(const TypingAction& action);
+  void apply(const input::TypingAction& action);
 
   int testId() const { return m_testId; }
   const TypingState& state() const { return m_state; }

@@ -95,11 +95,11 @@ TEST(GuideSelection, AKeyChosenByCodeKeepsItsOwnKey) {
 TEST(GuideSelection, KeyPressesSelectOnlyTypedCharacters) {
   struct Case {
     const char* name;
-    typing::KeyEvent event;
+    input::KeyEvent event;
     GuideFocus focus;
     std::optional<QString> code;
   };
-  typing::KeyEvent ctrlA{"a", "KeyA"};
+  input::KeyEvent ctrlA{"a", "KeyA"};
   ctrlA.ctrl = true;
   const Case cases[] = {
       {"letter", {"A", "KeyA"}, {}, "a"},

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "typing/key_conversion.h"
+#include "input/key_conversion.h"
 
 namespace keystrel::platform {
 namespace {
@@ -34,9 +34,9 @@ class QtKeyTest : public ::testing::TestWithParam<QtKeyCase> {};
 TEST_P(QtKeyTest, BecomesTheKeyEventTheRulesRead) {
   const QtKeyCase& c = GetParam();
   const QKeyEvent event = press(c.key, c.modifiers, c.text);
-  const typing::KeyEvent converted = toKeyEvent(event, false, c.system);
+  const input::KeyEvent converted = toKeyEvent(event, false, c.system);
   EXPECT_EQ(converted.key, QString::fromUtf8(c.expectedKey));
-  EXPECT_EQ(typing::isShortcut(converted), c.shortcut);
+  EXPECT_EQ(input::isShortcut(converted), c.shortcut);
   EXPECT_EQ(textInputOf(event, c.system).has_value(), c.insertsText);
 }
 
@@ -94,11 +94,11 @@ TEST(KeyEvents, InputMethodTextArrivesOnCommitOnly) {
 
   QInputMethodEvent committed;
   committed.setCommitString(QStringLiteral("ê"));
-  EXPECT_EQ(textInputOf(committed), (TextInput{typing::kInsertText, QStringLiteral("ê")}));
+  EXPECT_EQ(textInputOf(committed), (TextInput{input::kInsertText, QStringLiteral("ê")}));
 
   QInputMethodEvent deletion;
   deletion.setCommitString(QString(), -1, 1);
-  EXPECT_EQ(textInputOf(deletion), (TextInput{typing::kDeleteContentBackward, QString()}));
+  EXPECT_EQ(textInputOf(deletion), (TextInput{input::kDeleteContentBackward, QString()}));
 }
 
 }  // namespace

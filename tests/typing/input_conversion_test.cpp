@@ -2,34 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include "typing/key_conversion.h"
+#include "input/key_conversion.h"
 #include "typing/typing_input_driver.h"
 
 namespace keystrel::typing {
 namespace {
 
-KeyEvent key(const char* name) {
-  KeyEvent event;
+input::KeyEvent key(const char* name) {
+  input::KeyEvent event;
   event.key = QString::fromUtf8(name);
   return event;
 }
-KeyEvent withCtrl(KeyEvent e) {
+input::KeyEvent withCtrl(input::KeyEvent e) {
   e.ctrl = true;
   return e;
 }
-KeyEvent withAlt(KeyEvent e) {
+input::KeyEvent withAlt(input::KeyEvent e) {
   e.alt = true;
   return e;
 }
-KeyEvent withMeta(KeyEvent e) {
+input::KeyEvent withMeta(input::KeyEvent e) {
   e.meta = true;
   return e;
 }
-KeyEvent withShift(KeyEvent e) {
+input::KeyEvent withShift(input::KeyEvent e) {
   e.shift = true;
   return e;
 }
-KeyEvent withAltGraph(KeyEvent e) {
+input::KeyEvent withAltGraph(input::KeyEvent e) {
   e.altGraph = true;
   e.ctrl = true;
   e.alt = true;
@@ -38,9 +38,9 @@ KeyEvent withAltGraph(KeyEvent e) {
 
 struct ConversionCase {
   const char* name;
-  KeyEvent event;
+  input::KeyEvent event;
   bool shortcut;
-  std::optional<TypingAction> action;
+  std::optional<input::TypingAction> action;
 };
 
 void PrintTo(const ConversionCase& c, std::ostream* out) {
@@ -51,13 +51,13 @@ class KeyConversionTest : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(KeyConversionTest, FiltersShortcutsAndConvertsTheRest) {
   const ConversionCase& c = GetParam();
-  EXPECT_EQ(isShortcut(c.event), c.shortcut);
-  EXPECT_EQ(keyToAction(c.event), c.action);
+  EXPECT_EQ(input::isShortcut(c.event), c.shortcut);
+  EXPECT_EQ(input::keyToAction(c.event), c.action);
 }
 
-const std::optional<TypingAction> kNone;
-TypingAction typed(const char* character) {
-  return TypingAction::typed(QString::fromUtf8(character));
+const std::optional<input::TypingAction> kNone;
+input::TypingAction typed(const char* character) {
+  return input::TypingAction::typed(QString::fromUtf8(character));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"AltGraphCharacterIsTyping", withAltGraph(key("@")), false, typed("@")},
         ConversionCase{"AltGraphLetterIsTyping", withAltGraph(key("q")), false, typed("q")},
         ConversionCase{"Tab", key("Tab"), false, kNone},
-        ConversionCase{"Backspace", key("Backspace"), false, TypingAction::backspace()},
+        ConversionCase{"Backspace", key("Backspace"), false, input::TypingAction::backspace()},
         ConversionCase{"CtrlBackspaceIsIgnored", withCtrl(key("Backspace")), true, kNone},
         ConversionCase{"Enter", key("Enter"), false, kNone},
         ConversionCase{"ShiftAlone", withShift(key("Shift")), false, kNone},
@@ -90,27 +90,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ConversionCase>& info) { return info.param.name; });
 
 TEST(TextInput, ConvertsInsertionsAndDeletion) {
-  EXPECT_EQ(inputToActions(kDeleteContentBackward, QString()),
-            QList<TypingAction>{TypingAction::backspace()});
-  EXPECT_EQ(inputToActions(kInsertText, QStringLiteral("é")), QList<TypingAction>{typed("é")});
-  EXPECT_EQ(inputToActions(kInsertText, QString::fromUtf8("a\U0001F600b")),
-            (QList<TypingAction>{typed("a"), typed("\U0001F600"), typed("b")}));
-  EXPECT_TRUE(inputToActions(kInsertText, QString()).isEmpty());
-  EXPECT_TRUE(inputToActions(QStringLiteral("insertCompositionText"), QString()).isEmpty());
+  EXPECT_EQ(input::inputToActions(input::kDeleteContentBackward, QString()),
+            QList<input::TypingAction>{input::TypingAction::backspace()});
+  EXPECT_EQ(input::inputToActions(input::kInsertText, QStringLiteral("é")),
+            QList<input::TypingAction>{typed("é")});
+  EXPECT_EQ(input::inputToActions(input::kInsertText, QString::fromUtf8("a\U0001F600b")),
+            (QList<input::TypingAction>{typed("a"), typed("\U0001F600"), typed("b")}));
+  EXPECT_TRUE(input::inputToActions(input::kInsertText, QString()).isEmpty());
+  EXPECT_TRUE(input::inputToActions(QStringLiteral("insertCompositionText"), QString()).isEmpty());
 }
 
 // Records what the driver applies.
 struct DriverFixture {
-  std::vector<TypingAction> applied;
+  std::vector<input::TypingAction> applied;
   bool over = false;
-  TypingInputDriver driver{[this](const TypingAction& a) { applied.push_back(a); },
+  TypingInputDriver driver{[this](const input::TypingAction& a) { applied.push_back(a); },
                            [this] { return over; }};
 };
 
 TEST(InputDriver, AKeyReportedOnBothPathsIsAppliedOnce) {
   DriverFixture f;
   EXPECT_TRUE(f.driver.keyDown(key("a")));
-  f.driver.beforeInput(kInsertText, QStringLiteral("a"));
+  f.driver.beforeInput(input::kInsertText, QStringLiteral("a"));
   f.driver.keyUp();
   ASSERT_EQ(f.applied.size(), 1u);
   EXPECT_EQ(f.applied[0], typed("a"));
@@ -122,7 +123,7 @@ TEST(InputDriver, DeadKeyThenLetterArrivesOnceAsTheAccentedLetter) {
   f.driver.keyUp();
   // The letter's own key-down reports "Process" or the like; the composed text follows.
   EXPECT_FALSE(f.driver.keyDown(key("Unidentified")));
-  f.driver.beforeInput(kInsertText, QStringLiteral("é"));
+  f.driver.beforeInput(input::kInsertText, QStringLiteral("é"));
   f.driver.keyUp();
   ASSERT_EQ(f.applied.size(), 1u);
   EXPECT_EQ(f.applied[0], typed("é"));
@@ -141,7 +142,7 @@ TEST(InputDriver, KeyUpClearsTheHandledFlag) {
   f.driver.keyDown(key("a"));
   f.driver.keyUp();
   // Input-method text with no key-down of its own is applied.
-  f.driver.beforeInput(kInsertText, QStringLiteral("b"));
+  f.driver.beforeInput(input::kInsertText, QStringLiteral("b"));
   ASSERT_EQ(f.applied.size(), 2u);
   EXPECT_EQ(f.applied[1], typed("b"));
 }

@@ -41,13 +41,13 @@ class TypingTestControllerTest : public ::testing::Test {
     return expected() == QStringLiteral("q") ? QStringLiteral("z") : QStringLiteral("q");
   }
   void type(const QString& character) {
-    controller.apply({TypingAction::Kind::Character, character});
+    controller.apply({input::TypingAction::Kind::Character, character});
   }
   void typeRight(int count = 1) {
     for (int i = 0; i < count; ++i)
       type(expected());
   }
-  void backspace() { controller.apply({TypingAction::Kind::Backspace, {}}); }
+  void backspace() { controller.apply({input::TypingAction::Kind::Backspace, {}}); }
 
   testing::ManualClock clock;
   testing::ManualTimers timers{clock};

@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "input/key_conversion.h"
 #include "platform/key_events.h"
 #include "shell/cubic_bezier.h"
 #include "shell/ui/compact_window.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/tween.h"
-#include "typing/key_conversion.h"
 #include "typing/passage_layout.h"
 #include "typing/ui/focus_prompt.h"
 #include "typing/ui/passage_dim_effect.h"
@@ -168,8 +168,8 @@ bool TypingArea::eventFilter(QObject* watched, QEvent* event) {
 bool TypingArea::refocusFromWindow(QKeyEvent* event) {
   QWidget* focused = QApplication::focusWidget();
   if (focused && focused != m_watchedWindow) return false;
-  const KeyEvent key = platform::toKeyEvent(*event);
-  if (isShortcut(key) || key.key.size() != 1) return false;
+  const input::KeyEvent key = platform::toKeyEvent(*event);
+  if (input::isShortcut(key) || key.key.size() != 1) return false;
   m_input->setFocus(Qt::OtherFocusReason);
   QCoreApplication::sendEvent(m_input, event);
   return true;

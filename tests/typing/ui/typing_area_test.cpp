@@ -42,8 +42,8 @@ class TypingAreaFixture : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   }
 
-  void apply(const TypingAction& action) {
-    state = action.kind == TypingAction::Kind::Backspace
+  void apply(const input::TypingAction& action) {
+    state = action.kind == input::TypingAction::Kind::Backspace
                 ? applyBackspace(state)
                 : typeCharacter(state, action.character).state;
     area->setState(state);
@@ -52,7 +52,7 @@ class TypingAreaFixture : public ::testing::Test {
   shell::ui::Motion motion;
   shell::ui::Palette palette;
   TypingState state;
-  TypingInputDriver driver{[this](const TypingAction& a) { apply(a); },
+  TypingInputDriver driver{[this](const input::TypingAction& a) { apply(a); },
                            [this] { return state.status == TypingStatus::Finished; }};
   QWidget window;
   TypingArea* area = nullptr;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace keystrel::typing {
+namespace keystrel::input {
 
 // What one keystroke asks of a typing session.
 struct TypingAction {
@@ -17,4 +17,4 @@ struct TypingAction {
   bool operator==(const TypingAction&) const = default;
 };
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace keystrel::typing {
+namespace keystrel::input {
 
 // Curly quotes, en and em dashes and the ellipsis become the plain characters a keyboard
 // types; every other character is returned as it is. Every comparison of a typed character
@@ -10,4 +10,4 @@ namespace keystrel::typing {
 QString normaliseCharacter(const QString& character);
 QChar normaliseCharacter(QChar character);
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

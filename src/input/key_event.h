@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace keystrel::typing {
+namespace keystrel::input {
 
 // A key press as the typing rules read it, independent of the windowing system.
 struct KeyEvent {
@@ -20,4 +20,4 @@ struct KeyEvent {
   bool composing = false;
 };
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

@@ -1,6 +1,6 @@
-#include "typing/normalise_character.h"
+#include "input/normalise_character.h"
 
-namespace keystrel::typing {
+namespace keystrel::input {
 
 QChar normaliseCharacter(QChar character) {
   switch (character.unicode()) {
@@ -25,4 +25,4 @@ QString normaliseCharacter(const QString& character) {
   return QString(normaliseCharacter(character.at(0)));
 }
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

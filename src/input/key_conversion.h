@@ -5,10 +5,10 @@
 #include <QList>
 #include <QString>
 
-#include "typing/key_event.h"
-#include "typing/typing_action.h"
+#include "input/key_event.h"
+#include "input/typing_action.h"
 
-namespace keystrel::typing {
+namespace keystrel::input {
 
 // True when the key press is a shortcut for the system or the program, not typing.
 bool isShortcut(const KeyEvent& event);
@@ -23,4 +23,4 @@ inline const QString kInsertText = QStringLiteral("insertText");
 // otherwise one character action per code point of the data.
 QList<TypingAction> inputToActions(const QString& inputType, const QString& data);
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

@@ -1,6 +1,6 @@
-#include "typing/key_conversion.h"
+#include "input/key_conversion.h"
 
-namespace keystrel::typing {
+namespace keystrel::input {
 namespace {
 
 bool isSingleCharacter(const QString& key) {
@@ -45,4 +45,4 @@ QList<TypingAction> inputToActions(const QString& inputType, const QString& data
   return actions;
 }
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input
