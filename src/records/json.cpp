@@ -51,4 +51,17 @@ Json jsonFromText(const QString& text) {
   return Json(text.toStdString());
 }
 
+Json storedJson(const std::optional<QString>& text) {
+  return text ? parseJsonText(*text).value_or(Json()) : Json();
+}
+
+bool booleanOr(const Json& record, const char* field, bool fallback) {
+  return record.contains(field) && record[field].is_boolean() ? record[field].get<bool>()
+                                                              : fallback;
+}
+
+void stampUpdatedAt(Json& record, const QDateTime& now) {
+  record["updatedAt"] = jsonFromText(core::formatIsoDateTime(now));
+}
+
 }  // namespace keystrel::records

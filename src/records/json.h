@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 
+#include <QDateTime>
 #include <QString>
 
 namespace keystrel::records {
@@ -13,6 +14,9 @@ using Json = nlohmann::ordered_json;
 
 // Parses a stored text; none for anything that is not JSON. Never throws.
 std::optional<Json> parseJsonText(const QString& text);
+
+// A stored text as JSON: null when there is none or it is not JSON.
+Json storedJson(const std::optional<QString>& text);
 
 // The compact text of a value, as records are stored.
 QString jsonText(const Json& value);
@@ -27,6 +31,10 @@ bool isText(const Json& value);
 bool isDateText(const Json& value);
 
 QString textOf(const Json& value);
+// The field when it holds true or false, else the fallback.
+bool booleanOr(const Json& record, const char* field, bool fallback);
+// Marks a settings record with the time of its last change.
+void stampUpdatedAt(Json& record, const QDateTime& now);
 Json jsonFromText(const QString& text);
 
 }  // namespace keystrel::records

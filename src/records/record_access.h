@@ -25,6 +25,8 @@ class RecordAccess : public QObject {
  private:
   template <typename T>
   friend class TypedStoredValue;
+  template <typename P>
+  friend class StoredPart;
 
   RecordStore& m_store;
   StoredValues& m_values;

@@ -13,7 +13,7 @@ namespace keystrel::records {
 template <typename T>
 T StoredCodec<T>::fromText(const std::optional<QString>& text) {
   // Missing or not JSON: the owner's normalise gives the default for null.
-  return T::normalise(text ? parseJsonText(*text).value_or(Json()) : Json());
+  return T::normalise(storedJson(text));
 }
 
 template <typename T>

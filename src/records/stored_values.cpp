@@ -46,8 +46,8 @@ void StoredValues::tell(const QString& key) {
   }
 }
 
-StoredValue::StoredValue(StoredValues& values, QString key, QObject* parent)
-    : QObject(parent), m_values(values), m_key(std::move(key)) {
+StoredValue::StoredValue(StoredValues& values, QString key, std::type_index type, QObject* parent)
+    : QObject(parent), m_values(values), m_key(std::move(key)), m_type(type) {
   m_values.addListener(m_key, this);
 }
 
@@ -56,22 +56,29 @@ StoredValue::~StoredValue() {
 }
 
 const std::any& StoredValue::cached(const Parse& parse) const {
-  auto it = m_values.m_cache.find(m_key);
-  if (it == m_values.m_cache.end()) {
-    it = m_values.m_cache.emplace(m_key, parse(m_values.m_storage.readStored(m_key))).first;
-  }
+  StoredValues::Parsed& parsed = m_values.m_cache[m_key];
+  auto it = parsed.find(m_type);
+  if (it == parsed.end()) it = parsed.emplace(m_type, parse(storedText())).first;
   return it->second;
+}
+
+std::optional<QString> StoredValue::storedText() const {
+  return m_values.m_storage.readStored(m_key);
 }
 
 void StoredValue::store(std::any value, const QString& text) {
   m_values.m_storage.writeStored(m_key, text);
-  m_values.m_cache.insert_or_assign(m_key, std::move(value));
+  StoredValues::Parsed& parsed = m_values.m_cache[m_key];
+  parsed.clear();
+  parsed.emplace(m_type, std::move(value));
   m_values.tell(m_key);
 }
 
 void StoredValue::remove(std::any defaultValue) {
   m_values.m_storage.removeStored(m_key);
-  m_values.m_cache.insert_or_assign(m_key, std::move(defaultValue));
+  StoredValues::Parsed& parsed = m_values.m_cache[m_key];
+  parsed.clear();
+  parsed.emplace(m_type, std::move(defaultValue));
   m_values.tell(m_key);
 }
 

@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <optional>
+#include <typeindex>
 #include <unordered_map>
 
 #include <QHash>
@@ -37,8 +38,10 @@ class StoredValues {
   void tell(const QString& key);
 
   RecordStorage& m_storage;
-  // Each key holds a std::shared_ptr<const T> of its owner type.
-  std::unordered_map<QString, std::any> m_cache;
+  // Each key holds, per type that reads it, a std::shared_ptr<const T>: the owner type, or a
+  // view of some of its fields. A write keeps only the writer's own, so the others read again.
+  using Parsed = std::unordered_map<std::type_index, std::any>;
+  std::unordered_map<QString, Parsed> m_cache;
   QHash<QString, QList<StoredValue*>> m_listeners;
 };
 
@@ -58,10 +61,12 @@ class StoredValue : public QObject {
  protected:
   using Parse = std::function<std::any(const std::optional<QString>& text)>;
 
-  StoredValue(StoredValues& values, QString key, QObject* parent);
+  StoredValue(StoredValues& values, QString key, std::type_index type, QObject* parent);
 
   // The shared value; on first use of the key in this run, `parse` makes it from the text.
   const std::any& cached(const Parse& parse) const;
+  // The stored text as it is now, for a view that changes some fields of it.
+  std::optional<QString> storedText() const;
   // The screen's value changes at once, whatever becomes of the write.
   void store(std::any value, const QString& text);
   void remove(std::any defaultValue);
@@ -69,6 +74,7 @@ class StoredValue : public QObject {
  private:
   StoredValues& m_values;
   QString m_key;
+  std::type_index m_type;
 };
 
 }  // namespace keystrel::records

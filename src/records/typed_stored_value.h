@@ -26,7 +26,7 @@ class TypedStoredValue final : public StoredValue {
   using Value = std::shared_ptr<const T>;
 
   explicit TypedStoredValue(RecordAccess& records, QObject* parent = nullptr)
-      : StoredValue(records.m_values, T::storageKey(), parent) {}
+      : StoredValue(records.m_values, T::storageKey(), typeid(T), parent) {}
 
   // Shared and immutable: it stays as it is, whatever changes after.
   Value value() const { return std::any_cast<Value>(cached(&parse)); }

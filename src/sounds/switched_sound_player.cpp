@@ -8,12 +8,12 @@ SwitchedSoundPlayer::SwitchedSoundPlayer(const SoundCatalogue& catalogue, SoundS
                                          records::RecordAccess& records,
                                          const core::WallClock& clock, QObject* parent)
     : QObject(parent)
-    , m_settings(records, clock)
+    , m_switch(records, clock)
     , m_player(catalogue, sounds.catalogueClips(), sounds.output(), sounds.random(),
                sounds.idle()) {
-  m_player.setEnabled(m_settings.settings().sound);
-  connect(&m_settings, &typing::TestSettingsValue::changed, this,
-          [this] { m_player.setEnabled(m_settings.settings().sound); });
+  m_player.setEnabled(m_switch.value()->on);
+  connect(&m_switch, &records::StoredValue::changed, this,
+          [this] { m_player.setEnabled(m_switch.value()->on); });
 }
 
 }  // namespace keystrel::sounds

@@ -3,13 +3,13 @@
 #include <QObject>
 
 #include "sounds/sound_player.h"
-#include "typing/test_settings_value.h"
+#include "sounds/sound_switch.h"
 
 namespace keystrel::sounds {
 
 class SoundServices;
 
-// A catalogue's player that follows the sound switch of the test settings: with sound off
+// A catalogue's player that follows the sound switch: with sound off
 // nothing is decoded and nothing plays. Every typing screen and game makes one.
 class SwitchedSoundPlayer : public QObject {
   Q_OBJECT
@@ -24,7 +24,7 @@ class SwitchedSoundPlayer : public QObject {
   bool enabled() const { return m_player.enabled(); }
 
  private:
-  typing::TestSettingsValue m_settings;
+  SoundSwitchValue m_switch;
   SoundPlayer m_player;
 };
 

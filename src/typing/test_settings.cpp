@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/iso_date.h"
+#include "keyboard/practice_aid_settings.h"
 #include "records/storage_keys.h"
 #include "records/stored_codec.h"
+#include "sounds/sound_switch.h"
 #include "typing/durations.h"
 
 namespace keystrel::typing {
@@ -17,11 +19,6 @@ int lengthOr(const Json& stored, const char* field, int fallback) {
   if (!stored.contains(field) || !records::isFiniteNumber(stored[field])) return fallback;
   const double seconds = stored[field].get<double>();
   return isValidDuration(seconds) ? static_cast<int>(seconds) : fallback;
-}
-
-bool flagOr(const Json& stored, const char* field, bool fallback) {
-  return stored.contains(field) && stored[field].is_boolean() ? stored[field].get<bool>()
-                                                              : fallback;
 }
 
 }  // namespace
@@ -40,10 +37,12 @@ TestSettings TestSettings::normalise(const Json& stored) {
     settings.textDifficulty = textDifficultyFromId(records::textOf(stored["textDifficulty"]))
                                   .value_or(defaults.textDifficulty);
   }
-  settings.showKeyboard = flagOr(stored, "showKeyboard", defaults.showKeyboard);
-  settings.showHandGuide = flagOr(stored, "showHandGuide", defaults.showHandGuide);
-  settings.colorKeys = flagOr(stored, "colorKeys", defaults.colorKeys);
-  settings.sound = flagOr(stored, "sound", defaults.sound);
+  // The practice aids and the sound switch read their fields by their own rules.
+  const keyboard::PracticeAidSettings aids = keyboard::PracticeAidSettings::normalise(stored);
+  settings.showKeyboard = aids.showKeyboard;
+  settings.showHandGuide = aids.showHandGuide;
+  settings.colorKeys = aids.colorKeys;
+  settings.sound = sounds::SoundSwitch::normalise(stored).on;
   if (stored.contains("updatedAt") && stored["updatedAt"].is_string())
     settings.updatedAt = records::textOf(stored["updatedAt"]);
   return settings;

@@ -22,11 +22,11 @@ namespace {
 class SwitchedSoundPlayerTest : public ::testing::Test, protected testing::MemoryRecords {
  protected:
   void storeSound(bool on) {
-    settings.updateSettings([on](typing::TestSettings& s) { s.sound = on; });
+    soundSwitch.update([on](SoundSwitch& s) { s.on = on; });
   }
 
   testing::FixedWallClock clock;
-  typing::TestSettingsValue settings{records, clock};
+  SoundSwitchValue soundSwitch{records, clock};
   testing::FakeSoundOutput output;
   testing::FakeClipDecoder decoder;
   testing::ManualIdleQueue idle;

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "keyboard/practice_aid_settings.h"
+#include "records/record_storage.h"
+#include "sounds/sound_switch.h"
 #include "support/fixed_wall_clock.h"
+#include "support/memory_records.h"
+#include "typing/test_settings_value.h"
 
 namespace keystrel::typing {
 namespace {
@@ -66,6 +71,43 @@ TEST(TestSettings, AnUpdateLaysChangesOverAndStampsTheTime) {
   EXPECT_EQ(broken.duration, 60);
   EXPECT_EQ(broken.customDuration, 300);
   EXPECT_FALSE(broken.sound);
+}
+
+// The practice aids and the sound switch change their own fields of the one settings record;
+// every view of it sees each change at once, and what it sees is what is stored.
+TEST(TestSettings, PartsShareTheRecordWithItsOwner) {
+  testing::MemoryRecords memory;
+  testing::FixedWallClock clock;
+  memory.storage.writeStored(TestSettings::storageKey(),
+                             R"({"duration":120,"showKeyboard":"yes","extra":1})");
+  TestSettingsValue settings(memory.records, clock);
+  keyboard::PracticeAidSettingsValue aids(memory.records, clock);
+  sounds::SoundSwitchValue soundSwitch(memory.records, clock);
+  EXPECT_EQ(settings.settings().duration, 120);
+  EXPECT_TRUE(aids.value()->showKeyboard);
+
+  int told = 0;
+  QObject::connect(&settings, &TestSettingsValue::changed, [&told] { ++told; });
+  aids.update([](keyboard::PracticeAidSettings& a) { a.showHandGuide = false; });
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(settings.settings().showHandGuide);
+  EXPECT_EQ(settings.settings().duration, 120);
+  EXPECT_EQ(settings.settings().updatedAt, QStringLiteral("2026-12-14T08:51:03.120Z"));
+  EXPECT_EQ(memory.storage.readStored(TestSettings::storageKey()),
+            QStringLiteral(R"({"duration":120,"showKeyboard":true,"extra":1,)"
+                           R"("showHandGuide":false,"colorKeys":true,)"
+                           R"("updatedAt":"2026-12-14T08:51:03.120Z"})"));
+
+  settings.updateSettings([](TestSettings& s) { s.sound = false; });
+  EXPECT_FALSE(soundSwitch.value()->on);
+  EXPECT_FALSE(aids.value()->showHandGuide);
+
+  // A record that is not an object reads as the defaults, and a part's change starts anew.
+  memory.storage.writeStored(TestSettings::storageKey(), QStringLiteral("[1]"));
+  memory.storedValues.forgetStoredValues();
+  soundSwitch.update([](sounds::SoundSwitch& s) { s.on = false; });
+  EXPECT_EQ(settings.settings().duration, 60);
+  EXPECT_FALSE(settings.settings().sound);
 }
 
 }  // namespace

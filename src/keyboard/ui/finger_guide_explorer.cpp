@@ -13,6 +13,7 @@
 #include "keyboard/finger_characters.h"
 #include "keyboard/finger_keys.h"
 #include "keyboard/key_label.h"
+#include "keyboard/practice_aid_settings.h"
 #include "keyboard/ui/finger_pill.h"
 #include "keyboard/ui/hand_caption.h"
 #include "keyboard/ui/hand_drawing.h"
@@ -28,7 +29,6 @@
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/switch.h"
 #include "shell/ui/controls/text_style.h"
-#include "typing/test_settings_value.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
@@ -72,7 +72,7 @@ QHBoxLayout* flowRow(QWidget* parent, int spacing) {
 FingerGuideExplorer::FingerGuideExplorer(shell::ui::AppContext& context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
-    , m_settings(new typing::TestSettingsValue(context.records, context.wallClock, this))
+    , m_settings(new PracticeAidSettingsValue(context.records, context.wallClock, this))
     , m_flash(new QTimer(this))
     , m_announcer(new shell::ui::LiveAnnouncer(this)) {
   m_flash->setSingleShot(true);
@@ -103,7 +103,7 @@ FingerGuideExplorer::FingerGuideExplorer(shell::ui::AppContext& context, QWidget
   column->addWidget(switchRow());
   column->addWidget(buildCard());
 
-  connect(m_settings, &typing::TestSettingsValue::changed, this, &FingerGuideExplorer::refresh);
+  connect(m_settings, &records::StoredValue::changed, this, &FingerGuideExplorer::refresh);
   connect(&context.preferences, &shell::InterfacePreferencesValue::layoutChanged, this,
           &FingerGuideExplorer::refresh);
   refresh();
@@ -159,7 +159,7 @@ QWidget* FingerGuideExplorer::switchRow() {
       new shell::ui::Switch(m_context.palette, m_context.motion, QStringLiteral("Show hands"));
   m_handsSwitch->setCheckable(true);
   connect(m_handsSwitch, &QAbstractButton::clicked, this, [this](bool on) {
-    m_settings->updateSettings([on](typing::TestSettings& s) { s.showHandGuide = on; });
+    m_settings->update([on](PracticeAidSettings& s) { s.showHandGuide = on; });
   });
   switches->addWidget(m_fingerMap);
   switches->addWidget(m_handsSwitch);
@@ -228,7 +228,7 @@ QString FingerGuideExplorer::announcement() const {
 
 void FingerGuideExplorer::refresh() {
   const KeyboardLayout& layout = m_context.preferences.currentLayout();
-  const typing::TestSettings settings = m_settings->settings();
+  const PracticeAidSettings settings = *m_settings->value();
   const std::optional<KeyTarget> target = selectedTarget();
   const std::optional<Finger> finger =
       target ? std::optional<Finger>(target->finger) : std::nullopt;

@@ -7,6 +7,7 @@
 
 #include "keyboard/guide_selection.h"
 #include "keyboard/key_target.h"
+#include "keyboard/practice_aid_settings.h"
 
 class QLabel;
 class QTimer;
@@ -17,9 +18,6 @@ struct AppContext;
 class LiveAnnouncer;
 class Switch;
 }  // namespace keystrel::shell::ui
-namespace keystrel::typing {
-class TestSettingsValue;
-}
 
 namespace keystrel::keyboard::ui {
 
@@ -65,7 +63,7 @@ class FingerGuideExplorer : public QWidget {
   bool pressKey(QKeyEvent* event);
 
   shell::ui::AppContext& m_context;
-  typing::TestSettingsValue* m_settings;
+  PracticeAidSettingsValue* m_settings;
   GuideSelection m_selection{QStringLiteral("f"), std::nullopt};
   std::optional<QString> m_flashCode;
   QTimer* m_flash;

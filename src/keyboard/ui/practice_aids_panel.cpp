@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "keyboard/practice_aid_settings.h"
 #include "keyboard/practice_aids_layout.h"
 #include "keyboard/ui/hand_caption.h"
 #include "keyboard/ui/hand_drawing.h"
@@ -12,7 +13,6 @@
 #include "shell/ui/app_context.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/palette.h"
-#include "typing/test_settings_value.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
@@ -26,7 +26,7 @@ constexpr int kPreferredWidth = 1100;
 PracticeAidsPanel::PracticeAidsPanel(shell::ui::AppContext& context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
-    , m_settings(new typing::TestSettingsValue(context.records, context.wallClock, this))
+    , m_settings(new PracticeAidSettingsValue(context.records, context.wallClock, this))
     , m_leftHand(new HandDrawing(context.palette, context.motion, HandSide::Left, this))
     , m_keyboard(new OnScreenKeyboard(context.palette, context.motion,
                                       context.preferences.currentLayout(), this))
@@ -35,7 +35,7 @@ PracticeAidsPanel::PracticeAidsPanel(shell::ui::AppContext& context, QWidget* pa
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
-  connect(m_settings, &typing::TestSettingsValue::changed, this, &PracticeAidsPanel::refresh);
+  connect(m_settings, &records::StoredValue::changed, this, &PracticeAidsPanel::refresh);
   connect(&context.preferences, &shell::InterfacePreferencesValue::layoutChanged, this,
           &PracticeAidsPanel::refresh);
   connect(&context.palette, &shell::ui::Palette::changed, this, [this] {
@@ -52,7 +52,7 @@ void PracticeAidsPanel::setCue(const PracticeAidsCue& cue) {
 }
 
 void PracticeAidsPanel::refresh() {
-  const typing::TestSettings settings = m_settings->settings();
+  const PracticeAidSettings settings = *m_settings->value();
   setVisible(settings.showKeyboard || settings.showHandGuide);
   m_colorKeys = settings.colorKeys;
   m_keyboard->setKeyboardLayout(m_context.preferences.currentLayout());
@@ -90,7 +90,7 @@ void PracticeAidsPanel::showCue() {
 }
 
 int PracticeAidsPanel::heightForWidth(int width) const {
-  const typing::TestSettings settings = m_settings->settings();
+  const PracticeAidSettings settings = *m_settings->value();
   const PracticeAidsRow row =
       practiceAidsRow(width - 2 * kPadding, settings.showKeyboard, settings.showHandGuide);
   const int caption = settings.showHandGuide ? kCaptionGap + m_caption->sizeHint().height() : 0;
@@ -106,7 +106,7 @@ void PracticeAidsPanel::resizeEvent(QResizeEvent*) {
 }
 
 void PracticeAidsPanel::placeParts() {
-  const typing::TestSettings settings = m_settings->settings();
+  const PracticeAidSettings settings = *m_settings->value();
   const PracticeAidsRow row =
       practiceAidsRow(width() - 2 * kPadding, settings.showKeyboard, settings.showHandGuide);
   const QPointF origin(kPadding, kPadding);

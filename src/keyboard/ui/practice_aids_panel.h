@@ -7,15 +7,13 @@
 
 #include "keyboard/key_state.h"
 #include "keyboard/key_target.h"
+#include "keyboard/practice_aid_settings.h"
 #include "shell/ui/drawing_cache.h"
 
 class QPainter;
 
 namespace keystrel::shell::ui {
 struct AppContext;
-}
-namespace keystrel::typing {
-class TestSettingsValue;
 }
 
 namespace keystrel::keyboard::ui {
@@ -65,7 +63,7 @@ class PracticeAidsPanel : public QWidget {
   void paintWell(QPainter& painter);
 
   shell::ui::AppContext& m_context;
-  typing::TestSettingsValue* m_settings;
+  PracticeAidSettingsValue* m_settings;
   PracticeAidsCue m_cue;
   bool m_colorKeys = true;
   HandDrawing* m_leftHand;

@@ -11,7 +11,7 @@
 #include "shell/ui/controls/overlay.h"
 #include "shell/ui/controls/switch.h"
 #include "sounds/sound_services.h"
-#include "typing/test_settings_value.h"
+#include "sounds/sound_switch.h"
 
 namespace keystrel::sounds::ui {
 namespace {
@@ -76,7 +76,7 @@ ClickSounds::ClickSounds(QWidget& window, shell::ui::AppContext& context)
     : QObject(&window)
     , m_window(&window)
     , m_context(context)
-    , m_settings(new typing::TestSettingsValue(context.records, context.wallClock, this)) {
+    , m_switch(new SoundSwitchValue(context.records, context.wallClock, this)) {
   // The window's own handle sees each click once, before any widget does.
   if (QWindow* handle = window.windowHandle()) handle->installEventFilter(this);
 }
@@ -84,7 +84,7 @@ ClickSounds::ClickSounds(QWidget& window, shell::ui::AppContext& context)
 bool ClickSounds::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress && m_window) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton && m_settings->settings().sound) {
+    if (mouse->button() == Qt::LeftButton && m_switch->value()->on) {
       QWidget* target = m_window->childAt(mouse->position().toPoint());
       if (target) clicked(target);
     }
@@ -107,7 +107,7 @@ void ClickSounds::clicked(QWidget* target) {
   const InterfaceState before = interfaceState();
   const ClickedElement control = *sound.pending;
   QTimer::singleShot(kResultDrawnMs, this, [this, before, control] {
-    if (!m_settings->settings().sound) return;
+    if (!m_switch->value()->on) return;
     playClickSound(m_context.sounds, clickSoundAfter(control, before, interfaceState()));
   });
 }

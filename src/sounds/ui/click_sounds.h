@@ -4,14 +4,12 @@
 #include <QPointer>
 
 #include "sounds/click_sound_rule.h"
+#include "sounds/sound_switch.h"
 
 class QWidget;
 
 namespace keystrel::shell::ui {
 struct AppContext;
-}
-namespace keystrel::typing {
-class TestSettingsValue;
 }
 
 namespace keystrel::sounds::ui {
@@ -35,7 +33,7 @@ class ClickSounds : public QObject {
 
   QPointer<QWidget> m_window;
   shell::ui::AppContext& m_context;
-  typing::TestSettingsValue* m_settings;
+  SoundSwitchValue* m_switch;
 };
 
 // Installs the click sounds once for the whole window (which must be shown).
