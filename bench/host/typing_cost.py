@@ -1,0 +1,157 @@
+#!/usr/bin/python3
+"""What typing costs the learner's machine, measured on the real program beside a bare Qt line
+edit: key to screen (the first change of the window on the X server after a real key press),
+CPU per key at a learner's pace with every animation frame included, and resident memory.
+
+Run inside tests/e2e/run-in-desktop: python3 typing_cost.py BUILD_DIR [KEYS]
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+BUILD = sys.argv[1]
+KEYS = int(sys.argv[2]) if len(sys.argv) > 2 else 200
+TOOLS = os.path.join(BUILD, "bench", "tools")
+LATENCY = os.path.join(TOOLS, "keystrel_key_latency")
+PACE_MS = 50  # 20 keys a second
+QUIET_KEYS = 40
+FILLER = "the quick brown fox jumps over the lazy dog and then "
+
+
+def run(*args, timeout=120):
+    return subprocess.run(args, capture_output=True, text=True, timeout=timeout)
+
+
+def wait_for(predicate, timeout=15.0, what="condition"):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise SystemExit(f"timed out waiting for {what}")
+
+
+def window_named(title):
+    out = run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$").stdout.split()
+    return out[0] if out else None
+
+
+def set_accessibility(on):
+    # Qt follows the accessibility bus's switch: on while the screens are found by name, off
+    # while typing is measured, as for a learner without a screen reader.
+    run("dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
+        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+        f"variant:boolean:{'true' if on else 'false'}")
+
+
+def accessible_app(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:
+            continue
+    return None
+
+
+def find_all(node, predicate, found):
+    if predicate(node):
+        found.append(node)
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            find_all(child, predicate, found)
+    return found
+
+
+def press(pid, name):
+    app = wait_for(lambda: accessible_app(pid), what="the accessible application")
+    def find():
+        found = find_all(app, lambda n: n.name == name and
+                         n.getRoleName() in ("push button", "toggle button"), [])
+        return found[0] if found else None
+    wait_for(find, what=f"the control {name}").queryAction().doAction(0)
+
+
+def passage(pid):
+    app = wait_for(lambda: accessible_app(pid), what="the accessible application")
+    found = wait_for(lambda: find_all(app, lambda n: n.name == "Passage", []), what="the passage")
+    return found[0].description or ""
+
+
+def resident_mb(pid):
+    with open(f"/proc/{pid}/status", encoding="utf-8") as status:
+        kb = int(re.search(r"VmRSS:\s+(\d+)", status.read()).group(1))
+    return kb / 1024
+
+
+def measure(name, pid, window, text):
+    run("xdotool", "windowactivate", "--sync", window)
+    time.sleep(0.5)
+    quiet = run(LATENCY, window, str(pid), text[:QUIET_KEYS], "150", "quiet").stdout
+    paced = run(LATENCY, window, str(pid), text[QUIET_KEYS:QUIET_KEYS + KEYS], str(PACE_MS)).stdout
+    latency = re.search(r"key to screen: (.*)", quiet).group(1)
+    cpu = re.search(r"cpu: (.*)", paced).group(1)
+    paced_latency = re.search(r"median ([\d.]+) ms", paced).group(1)
+    print(f"{name}")
+    print(f"  key to screen, window at rest:  {latency}")
+    print(f"  key to screen at 20 keys/s:     median {paced_latency} ms")
+    print(f"  typing at 20 keys/s:            {cpu}")
+    print(f"  resident after typing:          {resident_mb(pid):.1f} MB")
+    sys.stdout.flush()
+
+
+def bare_line_edit():
+    process = subprocess.Popen([os.path.join(TOOLS, "keystrel_bare_line_edit")])
+    try:
+        window = wait_for(lambda: window_named("Bare line edit"), what="the line edit")
+        time.sleep(0.5)
+        print(f"bare Qt line edit: resident at start {resident_mb(process.pid):.1f} MB")
+        measure("bare Qt line edit", process.pid, window, FILLER * 8)
+    finally:
+        process.terminate()
+        process.wait(10)
+
+
+def keystrel():
+    with tempfile.TemporaryDirectory() as home:
+        runtime = os.path.join(home, "run")
+        os.makedirs(runtime, mode=0o700)
+        env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
+                   XDG_DATA_HOME=os.path.join(home, "data"),
+                   XDG_CACHE_HOME=os.path.join(home, "cache"),
+                   XDG_CONFIG_HOME=os.path.join(home, "config"))
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        set_accessibility(True)
+        process = subprocess.Popen([os.path.join(BUILD, "src", "host", "keystrel")], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            window = wait_for(lambda: window_named("Keystrel"), what="the Keystrel window")
+            time.sleep(1.0)
+            home_mb = resident_mb(process.pid)
+            press(process.pid, "Test")
+            text = passage(process.pid)
+            set_accessibility(False)
+            time.sleep(1.0)
+            print(f"Keystrel: resident on Home {home_mb:.1f} MB, "
+                  f"on the Test screen {resident_mb(process.pid):.1f} MB")
+            # Typed as written, so the keys are judged right; the filler follows past its end.
+            measure("Keystrel, Test screen (keyboard, hands and colours on)", process.pid, window,
+                    (text + " " + FILLER * 8)[: QUIET_KEYS + KEYS])
+        finally:
+            process.terminate()
+            process.wait(10)
+
+
+if __name__ == "__main__":
+    bare_line_edit()
+    keystrel()
