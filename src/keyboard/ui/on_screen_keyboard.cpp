@@ -55,6 +55,10 @@ QString accessibleKeyName(const KeyDefinition& key, const KeyboardLayout& layout
   return parts.join(u", ");
 }
 
+double keyRadius(const QRectF& key) {
+  return std::min(key.height(), key.width()) * kKeyRadiusShare;
+}
+
 // How far a key's drawing reaches beyond its cell: a ring needs the whole margin; the edge
 // below, a lift or a push stay within two pixels.
 double reachOf(const KeyColours& colours) {
@@ -180,7 +184,7 @@ void OnScreenKeyboard::placeButtons() {
   for (KeyButton* button : m_buttons) {
     for (const KeyPlacement& placement : m_geometry.keys) {
       if (placement.key.code == button->key().code) {
-        button->setGeometry(placement.rect.translated(origin).toAlignedRect());
+        button->place(placement.rect.translated(origin), keyRadius(placement.rect));
         break;
       }
     }
@@ -337,7 +341,7 @@ OnScreenKeyboard::KeyPicture OnScreenKeyboard::renderedKey(qsizetype index,
         KeyColours still = colours;
         still.offsetY = 0;
         const QRectF rect = placement.rect.translated(-origin);
-        const double radius = std::min(rect.height(), rect.width()) * kKeyRadiusShare;
+        const double radius = keyRadius(rect);
         paintKeyBody(keyPainter, rect, radius, still, ringGap, placement.key.join);
         if (placement.key.join == KeyJoin::Down)
           paintEnterStep(keyPainter, placement, rect, colours.border);
