@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -26,7 +27,6 @@ using shell::ColourRole;
 
 constexpr double kColourChangeMs = 120;
 constexpr double kLiftMs = 90;
-constexpr double kKeyRadiusShare = 0.12;  // of a key's height
 constexpr double kShiftLegendOpacity = 0.6;
 constexpr double kAltGrLegendOpacity = 0.55;
 constexpr double kHomeBumpOpacity = 0.5;
@@ -53,10 +53,6 @@ QString accessibleKeyName(const KeyDefinition& key, const KeyboardLayout& layout
     parts.append(fingerName(*finger).toLower());
   if (target) parts.append(QStringLiteral("current target"));
   return parts.join(u", ");
-}
-
-double keyRadius(const QRectF& key) {
-  return std::min(key.height(), key.width()) * kKeyRadiusShare;
 }
 
 // How far a key's drawing reaches beyond its cell: a ring needs the whole margin; the edge
@@ -156,11 +152,23 @@ void OnScreenKeyboard::rebuildGeometry() {
   const double width = keyboardRect().width();
   if (m_geometryLayout == m_layout && m_geometry.size.width() == width) return;
   m_geometryLayout = m_layout;
-  m_geometry = keyboardGeometry(*m_layout, width);
+  m_fonts = {};
+  m_geometry =
+      keyboardGeometry(*m_layout, width, [this](const QString& text, LegendFace face, double px) {
+        return QFontMetricsF(legendFont(face, px)).horizontalAdvance(text);
+      });
   forgetKeptPictures();
-  m_labelFont = shell::ui::monoFont(m_geometry.labelPx, QFont::DemiBold);
-  m_legendFont = shell::ui::monoFont(m_geometry.legendPx, QFont::DemiBold);
-  m_modifierFont = shell::ui::interfaceFont(m_geometry.modifierPx);
+}
+
+QFont OnScreenKeyboard::legendFont(LegendFace face, double px) {
+  // A keyboard draws most of its legends at a few sizes.
+  for (const auto& [kept, font] : m_fonts) {
+    if (kept.first == face && kept.second == px) return font;
+  }
+  QFont font = face == LegendFace::Modifier ? shell::ui::interfaceFont(px)
+                                            : shell::ui::monoFont(px, QFont::DemiBold);
+  m_fonts.append({{face, px}, font});
+  return font;
 }
 
 void OnScreenKeyboard::rebuildButtons() {
@@ -184,7 +192,7 @@ void OnScreenKeyboard::placeButtons() {
   for (KeyButton* button : m_buttons) {
     for (const KeyPlacement& placement : m_geometry.keys) {
       if (placement.key.code == button->key().code) {
-        button->place(placement.rect.translated(origin), keyRadius(placement.rect));
+        button->place(placement.rect.translated(origin), placement.radius);
         break;
       }
     }
@@ -341,12 +349,12 @@ OnScreenKeyboard::KeyPicture OnScreenKeyboard::renderedKey(qsizetype index,
         KeyColours still = colours;
         still.offsetY = 0;
         const QRectF rect = placement.rect.translated(-origin);
-        const double radius = keyRadius(rect);
+        const double radius = placement.radius;
         paintKeyBody(keyPainter, rect, radius, still, ringGap, placement.key.join);
         if (placement.key.join == KeyJoin::Down)
           paintEnterStep(keyPainter, placement, rect, colours.border);
         if (placement.key.dead) paintHatching(keyPainter, rect, radius, colours.border);
-        paintLegends(keyPainter, placement, rect, colours.text);
+        paintLegends(keyPainter, placement, -origin, colours.text);
       });
   kept[1] = std::move(kept[0]);
   kept[0] = {colours, {pixmap, origin}};
@@ -368,68 +376,29 @@ void OnScreenKeyboard::paintEnterStep(QPainter& painter, const KeyPlacement& upp
 }
 
 void OnScreenKeyboard::paintLegends(QPainter& painter, const KeyPlacement& placement,
-                                    const QRectF& face, const QColor& text) {
-  const KeyDefinition& key = placement.key;
-  if (key.join == KeyJoin::Up) return;  // the upper cell carries the legend
-  const double pad = std::max(2.0, face.height() * 0.12);
-  const QRectF inner = face.adjusted(pad, pad * 0.6, -pad, -pad * 0.6);
+                                    const QPointF& offset, const QColor& text) {
+  const KeyLegends& legends = placement.legends;
+  if (placement.key.icon && !legends.icon.isEmpty()) {
+    const int size = static_cast<int>(legends.icon.width());
+    const QPixmap pixmap = shell::ui::lineIcon(iconName(*placement.key.icon), text, size,
+                                               painter.device()->devicePixelRatioF());
+    painter.drawPixmap(legends.icon.translated(offset), pixmap, QRectF(pixmap.rect()));
+  }
   painter.setPen(text);
-
-  if (key.icon) {
-    const int size = static_cast<int>(std::round(m_geometry.labelPx * 1.1));
-    const QPixmap pixmap =
-        shell::ui::lineIcon(iconName(*key.icon), text, size, painter.device()->devicePixelRatioF());
-    const QRectF legendArea =
-        key.join == KeyJoin::Down
-            ? QRectF(inner.topLeft(), QSizeF(inner.width(), face.height() / 2))
-            : inner;
-    const QSizeF logical(size, size);
-    painter.drawPixmap(
-        QRectF(QPointF(legendArea.center().x() - size / 2.0, legendArea.center().y() - size / 2.0),
-               logical),
-        pixmap, QRectF(pixmap.rect()));
-    return;
-  }
-
-  if (key.modifier) {
-    painter.setFont(m_modifierFont);
-    painter.drawText(inner, Qt::AlignCenter, key.label);
-    return;
-  }
-
-  const bool withShift = m_geometry.shiftLegends && key.shiftLabel;
-  painter.setFont(m_labelFont);
-  if (withShift) {
-    const QRectF lowerHalf(inner.left(), inner.center().y() - inner.height() * 0.05, inner.width(),
-                           inner.height() * 0.55);
-    painter.drawText(lowerHalf, Qt::AlignHCenter | Qt::AlignTop, key.label);
-    painter.save();
-    painter.setOpacity(kShiftLegendOpacity);
-    painter.setFont(m_legendFont);
-    painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), inner.height() * 0.45),
-                     Qt::AlignHCenter | Qt::AlignBottom, *key.shiftLabel);
-    painter.restore();
-  } else {
-    painter.drawText(inner, Qt::AlignCenter, key.label);
-  }
-
-  if (m_geometry.altGrLegends && key.altGr) {
-    painter.save();
-    painter.setOpacity(kAltGrLegendOpacity);
-    painter.setFont(m_legendFont);
-    painter.drawText(face.adjusted(0, 0, -pad * 0.6, -pad * 0.3), Qt::AlignRight | Qt::AlignBottom,
-                     *key.altGr);
-    painter.restore();
-  }
-
-  if (key.homeBump) {
-    const double width = face.width() / 3;
-    const QRectF bump(face.center().x() - width / 2, face.bottom() - pad * 0.9, width, 1);
-    painter.save();
+  const auto draw = [&](const std::optional<KeyLegend>& legend, double opacity) {
+    if (!legend) return;
+    painter.setOpacity(opacity);
+    painter.setFont(legendFont(legend->face, legend->px));
+    painter.drawText(legend->rect.translated(offset), legend->align, legend->text);
+  };
+  draw(legends.main, 1.0);
+  draw(legends.shift, kShiftLegendOpacity);
+  draw(legends.altGr, kAltGrLegendOpacity);
+  if (!legends.homeBump.isEmpty()) {
     painter.setOpacity(kHomeBumpOpacity);
-    painter.fillRect(bump, text);
-    painter.restore();
+    painter.fillRect(legends.homeBump.translated(offset), text);
   }
+  painter.setOpacity(1.0);
 }
 
 }  // namespace keystrel::keyboard::ui
