@@ -130,11 +130,21 @@ KeyboardGeometry keyboardGeometry(const KeyboardLayout& layout, double width,
                   rowStep - geometry.gap);
       if (key.join == KeyJoin::Down) rect.setHeight(rect.height() + geometry.gap);
       const double radius = std::min(rect.height(), rect.width()) * kKeyRadiusShare;
-      geometry.keys.append({key, rect, radius, legendsOf(key, rect, geometry, measure)});
+      geometry.keys.append({key, rect, {}, radius, legendsOf(key, rect, geometry, measure)});
       units += key.units;
     }
   }
+  for (KeyPlacement& upper : geometry.keys) {
+    if (upper.key.join != KeyJoin::Down) continue;
+    for (const KeyPlacement& lower : std::as_const(geometry.keys)) {
+      if (lower.key.join == KeyJoin::Up) upper.joined = lower.rect;
+    }
+  }
   return geometry;
+}
+
+QRectF drawnRect(const KeyPlacement& placement) {
+  return placement.joined.isEmpty() ? placement.rect : placement.rect.united(placement.joined);
 }
 
 const KeyPlacement* keyAt(const KeyboardGeometry& geometry, const QPointF& point) {

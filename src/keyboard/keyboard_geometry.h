@@ -54,6 +54,8 @@ struct KeyLegends {
 struct KeyPlacement {
   KeyDefinition key;
   QRectF rect;  // the upper cell of a tall Enter reaches down over the row gap
+  // The upper cell of a tall Enter: its lower cell, which is drawn with it as one key.
+  QRectF joined;
   double radius = 0;
   KeyLegends legends;
   bool operator==(const KeyPlacement&) const = default;
@@ -76,6 +78,8 @@ double keyboardHeightFor(double width);
 // Without `measure` every legend is taken to fit at the keyboard's sizes.
 KeyboardGeometry keyboardGeometry(const KeyboardLayout& layout, double width,
                                   const TextWidth& measure = {});
+// Where a key is drawn: a tall Enter's upper cell takes in its lower cell.
+QRectF drawnRect(const KeyPlacement& placement);
 // The key under a point, or null between keys.
 const KeyPlacement* keyAt(const KeyboardGeometry& geometry, const QPointF& point);
 

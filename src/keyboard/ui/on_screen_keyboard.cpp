@@ -238,7 +238,7 @@ void OnScreenKeyboard::refreshLooks(bool animate) {
       if (!moving && current.at(i) == m_to.at(i)) continue;
       const double reach = std::max({reachOf(m_from.at(i)), reachOf(previousTo.at(i)),
                                      reachOf(current.at(i)), reachOf(m_to.at(i))});
-      const QRectF key = m_geometry.keys.at(i).rect.translated(origin);
+      const QRectF key = drawnRect(m_geometry.keys.at(i)).translated(origin);
       m_changing |= key.adjusted(-reach, -reach, reach, reach).toAlignedRect();
     }
   } else {
@@ -284,7 +284,9 @@ void OnScreenKeyboard::paintEvent(QPaintEvent* event) {
   const QRegion& dirty = event->region();
   const auto needed = [&](qsizetype i) {
     const double reach = std::max(reachOf(m_from.at(i)), reachOf(m_to.at(i)));
-    const QRectF key = m_geometry.keys.at(i).rect.translated(origin);
+    // A tall Enter's lower cell is drawn with its upper cell.
+    if (m_geometry.keys.at(i).key.join == KeyJoin::Up) return false;
+    const QRectF key = drawnRect(m_geometry.keys.at(i)).translated(origin);
     return dirty.intersects(key.adjusted(-reach, -reach, reach, reach).toAlignedRect());
   };
   // Targets last, so their rings lie over the neighbouring keys.
@@ -339,9 +341,10 @@ OnScreenKeyboard::KeyPicture OnScreenKeyboard::renderedKey(qsizetype index,
                                   .add(ringGap);
   // As small as the look allows: most keys are drawn without a ring.
   const double reach = reachOf(colours);
-  const QPointF corner = placement.rect.topLeft() - QPointF(reach, reach);
+  const QRectF drawn = drawnRect(placement);
+  const QPointF corner = drawn.topLeft() - QPointF(reach, reach);
   const QPointF origin(std::floor(corner.x()), std::floor(corner.y()));
-  const QSizeF size = placement.rect.size() + QSizeF(2 * reach + 2, 2 * reach + 2);
+  const QSizeF size = drawn.size() + QSizeF(2 * reach + 2, 2 * reach + 2);
   QPixmap pixmap = shell::ui::sharedDrawing(
       std::move(key), size.toSize(), devicePixelRatioF(), [&](QPainter& keyPainter) {
         keyPainter.setRenderHint(QPainter::Antialiasing);
@@ -350,29 +353,15 @@ OnScreenKeyboard::KeyPicture OnScreenKeyboard::renderedKey(qsizetype index,
         still.offsetY = 0;
         const QRectF rect = placement.rect.translated(-origin);
         const double radius = placement.radius;
-        paintKeyBody(keyPainter, rect, radius, still, ringGap, placement.key.join);
-        if (placement.key.join == KeyJoin::Down)
-          paintEnterStep(keyPainter, placement, rect, colours.border);
+        const QRectF joined =
+            placement.joined.isEmpty() ? QRectF() : placement.joined.translated(-origin);
+        paintKeyBody(keyPainter, rect, radius, still, ringGap, joined);
         if (placement.key.dead) paintHatching(keyPainter, rect, radius, colours.border);
         paintLegends(keyPainter, placement, -origin, colours.text);
       });
   kept[1] = std::move(kept[0]);
   kept[0] = {colours, {pixmap, origin}};
   return {std::move(pixmap), origin};
-}
-
-void OnScreenKeyboard::paintEnterStep(QPainter& painter, const KeyPlacement& upper,
-                                      const QRectF& face, const QColor& border) {
-  // Where the upper cell is wider than the lower one, its bottom still needs an edge.
-  for (const KeyPlacement& placement : m_geometry.keys) {
-    if (placement.key.join != KeyJoin::Up) continue;
-    const double step = placement.rect.left() - upper.rect.left();
-    if (step <= 0) return;
-    const double y = face.bottom() - 0.5;
-    painter.setPen(QPen(border, 1));
-    painter.drawLine(QPointF(face.left() + 0.5, y), QPointF(face.left() + step + 0.5, y));
-    return;
-  }
 }
 
 void OnScreenKeyboard::paintLegends(QPainter& painter, const KeyPlacement& placement,

@@ -82,8 +82,6 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   };
   KeyPicture renderedKey(qsizetype index, const KeyColours& colours);
   void forgetKeptPictures();
-  void paintEnterStep(QPainter& painter, const KeyPlacement& upper, const QRectF& face,
-                      const QColor& border);
   // `offset` takes the geometry's keyboard coordinates to the painter's.
   void paintLegends(QPainter& painter, const KeyPlacement& placement, const QPointF& offset,
                     const QColor& text);
