@@ -73,6 +73,71 @@ TEST(KeyboardGeometry, SmallLegendsDropAtTheirWidths) {
   EXPECT_DOUBLE_EQ(keyboardGeometry(defaultLayout(), 1200).labelPx, 15);
 }
 
+// Every character as wide as 0.6 of the size, a little wider in the modifiers' face.
+double fakeWidth(const QString& text, LegendFace face, double px) {
+  return static_cast<double>(text.size()) * px * (face == LegendFace::Modifier ? 0.62 : 0.6);
+}
+
+TEST(KeyboardGeometry, LegendsSitInsideTheirKeys) {
+  for (const double width : {240.0, 736.0}) {
+    const KeyboardGeometry geometry = keyboardGeometry(layoutById("de"), width, fakeWidth);
+    for (const KeyPlacement& placement : geometry.keys) {
+      SCOPED_TRACE(placement.key.code.toStdString());
+      const KeyLegends& legends = placement.legends;
+      for (const std::optional<KeyLegend>& legend : {legends.main, legends.shift, legends.altGr}) {
+        if (legend) {
+          EXPECT_TRUE(placement.rect.contains(legend->rect)) << width;
+        }
+      }
+      if (!legends.icon.isEmpty()) {
+        EXPECT_TRUE(placement.rect.contains(legends.icon.center()));
+        EXPECT_DOUBLE_EQ(legends.icon.width(), legends.icon.height());
+      }
+      if (!legends.homeBump.isEmpty()) {
+        EXPECT_TRUE(placement.rect.contains(legends.homeBump));
+      }
+    }
+    EXPECT_FALSE(placementOf(geometry, "f").legends.homeBump.isEmpty());
+    EXPECT_FALSE(placementOf(geometry, "Backspace").legends.icon.isEmpty());
+    EXPECT_FALSE(placementOf(geometry, QString(kEnterLower)).legends.main.has_value());
+  }
+}
+
+TEST(KeyboardGeometry, ALegendTooWideForItsKeyIsSetSmallerThenShortened) {
+  // The room and a text 5 characters wide: 30 px at size 10 in the fake measure.
+  struct Case {
+    double room;
+    QString text;
+    double px;
+  };
+  for (const Case& c :
+       {Case{30, "AltGr", 10}, Case{26, "AltGr", 8.5}, Case{18, "AltG", 7.5}, Case{5, "A", 7.5}}) {
+    SCOPED_TRACE(c.room);
+    const KeyLegend legend = fittedLegend("AltGr", LegendFace::Label, 10, c.room, fakeWidth);
+    EXPECT_EQ(legend.text, c.text);
+    EXPECT_DOUBLE_EQ(legend.px, c.px);
+  }
+
+  // On a keyboard as small as it gets, no main legend is wider than its room; at full size
+  // every legend keeps its text and the keyboard's sizes.
+  const KeyboardGeometry small = keyboardGeometry(layoutById("de"), 240, fakeWidth);
+  for (const KeyPlacement& placement : small.keys) {
+    if (!placement.legends.main) continue;
+    const KeyLegend& main = *placement.legends.main;
+    EXPECT_LE(fakeWidth(main.text, main.face, main.px), main.rect.width() + 1e-9)
+        << placement.key.code.toStdString();
+  }
+  const QString altGr = placementOf(small, "AltRight").legends.main->text;
+  EXPECT_TRUE(altGr != "AltGr" && altGr.contains('G')) << altGr.toStdString();
+  const KeyboardGeometry full = keyboardGeometry(layoutById("de"), 736, fakeWidth);
+  for (const KeyPlacement& placement : full.keys) {
+    if (!placement.legends.main) continue;
+    EXPECT_EQ(placement.legends.main->text, placement.key.label);
+    EXPECT_DOUBLE_EQ(placement.legends.main->px,
+                     placement.key.modifier ? full.modifierPx : full.labelPx);
+  }
+}
+
 TEST(KeyboardGeometry, FindsTheKeyUnderAPoint) {
   const KeyboardGeometry geometry = keyboardGeometry(defaultLayout(), 600);
   const QRectF f = placementOf(geometry, "f").rect;

@@ -4,36 +4,29 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
 
 namespace keystrel::keyboard::ui {
-namespace {
-
-using shell::ColourRole;
-
-constexpr int kHeight = 32;
-constexpr int kDot = 10;
-constexpr int kPaddingX = 12;
-constexpr int kGap = 8;
-constexpr double kTextPx = 13;
-
-}  // namespace
 
 FingerPill::FingerPill(const shell::ui::Palette& palette, Finger finger, const QString& text,
-                       QWidget* parent)
-    : QAbstractButton(parent), m_palette(palette), m_finger(finger) {
+                       QWidget* parent, const FingerPillStyle& style)
+    : QAbstractButton(parent), m_palette(palette), m_finger(finger), m_style(style) {
   installAccessibility();
   setText(text);
   setCheckable(true);
   setCursor(Qt::PointingHandCursor);
-  setFont(shell::ui::interfaceFont(kTextPx, QFont::Medium));
+  setFont(shell::ui::interfaceFont(style.textPx, style.weight));
+  auto* ring = new shell::ui::FocusRing(palette, this);
+  ring->setRadius(style.height / 2.0);
   connect(&palette, &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
 }
 
 QSize FingerPill::sizeHint() const {
   const double textWidth = QFontMetricsF(font()).horizontalAdvance(text());
-  return {static_cast<int>(std::ceil(2 * kPaddingX + kDot + kGap + textWidth)), kHeight};
+  return {static_cast<int>(std::ceil(2 * m_style.paddingX + m_style.dot + m_style.gap + textWidth)),
+          m_style.height};
 }
 
 void FingerPill::addAccessibleStates(QAccessible::State& state) const {
@@ -49,24 +42,25 @@ void FingerPill::checkStateSet() {
 }
 
 void FingerPill::paintEvent(QPaintEvent*) {
+  using shell::ui::resolve;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
+  const FingerPillColours& colours = m_style.colours.in(m_palette.theme());
+  const bool pressed = isChecked();
   const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   QPainterPath path;
   path.addRoundedRect(body, body.height() / 2, body.height() / 2);
-  const bool pressed = isChecked();
-  painter.fillPath(path, m_palette.color(pressed ? ColourRole::Accent : ColourRole::Background));
-  const bool focused = hasFocus();
-  painter.strokePath(path, QPen(m_palette.color(focused   ? shell::kRingRole
-                                                : pressed ? ColourRole::Foreground
-                                                          : ColourRole::Border),
-                                focused ? 2 : 1));
+  painter.fillPath(path, resolve(m_palette, pressed ? colours.pressedFill : colours.fill));
+  painter.strokePath(path,
+                     QPen(resolve(m_palette, pressed ? colours.pressedEdge : colours.edge), 1));
   painter.setPen(Qt::NoPen);
   painter.setBrush(m_palette.color(m_finger));
-  painter.drawEllipse(QRectF(kPaddingX, (height() - kDot) / 2.0, kDot, kDot));
-  painter.setPen(m_palette.color(pressed ? ColourRole::AccentForeground : ColourRole::Foreground));
-  painter.drawText(QRectF(kPaddingX + kDot + kGap, 0, width(), height()),
-                   Qt::AlignVCenter | Qt::AlignLeft, text());
+  painter.drawEllipse(
+      QRectF(m_style.paddingX, (height() - m_style.dot) / 2.0, m_style.dot, m_style.dot));
+  painter.setPen(resolve(m_palette, pressed ? colours.pressedText : colours.text));
+  const double textLeft = m_style.paddingX + m_style.dot + m_style.gap;
+  painter.drawText(QRectF(textLeft, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft,
+                   text());
 }
 
 }  // namespace keystrel::keyboard::ui

@@ -6,9 +6,7 @@
 #include <QtMath>
 
 #include "shell/cubic_bezier.h"
-#include "shell/palette_roles.h"
 #include "shell/ui/colour.h"
-#include "shell/ui/controls/role_colour.h"
 #include "shell/ui/cross_fade.h"
 #include "shell/ui/drawing_cache.h"
 #include "shell/ui/motion.h"
@@ -17,8 +15,6 @@
 
 namespace keystrel::keyboard::ui {
 namespace {
-
-using shell::ColourRole;
 
 constexpr double kChangeMs = 180;
 constexpr shell::CubicBezier kRaiseCurve{0.22, 1, 0.36, 1};
@@ -93,9 +89,10 @@ QPointF raisedBy(const QTransform& transform, double lift) {
 }  // namespace
 
 HandDrawing::HandDrawing(const shell::ui::Palette& palette, shell::ui::Motion& motion,
-                         HandSide side, QWidget* parent)
+                         HandSide side, QWidget* parent, const HandStyle& style)
     : QWidget(parent)
     , m_palette(palette)
+    , m_style(style)
     , m_side(side)
     , m_colourChange(new shell::ui::Tween(motion, kChangeMs, shell::kEaseOut, this)) {
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -134,19 +131,20 @@ Finger HandDrawing::drawnFinger(int index) const {
 }
 
 HandDrawing::FingerPaint HandDrawing::paintFor(Finger finger) const {
-  const QColor face = m_palette.color(ColourRole::KeyFace);
-  const QColor colour = m_palette.color(finger);
+  const HandColours& colours = m_style.colours.in(m_palette.theme());
+  const FingerColours* role = &colours.other;
   switch (fingerRole(finger, m_active, m_secondary)) {
     case FingerRole::Active:
-      return {colour, shell::ui::darkened(colour, 0.3), withAlpha(Qt::white, 0.82), true};
+      role = &colours.active;
+      break;
     case FingerRole::Secondary:
-      return {shell::ui::mixed(face, colour, 0.3), withAlpha(colour, 0.7), withAlpha(colour, 0.6),
-              false};
+      role = &colours.secondary;
+      break;
     case FingerRole::Other:
       break;
   }
-  return {face, m_palette.color(ColourRole::KeyBorder),
-          withAlpha(m_palette.color(ColourRole::KeyForeground), 0.12), false};
+  return {resolve(m_palette, role->fill, finger), resolve(m_palette, role->outline, finger),
+          resolve(m_palette, role->nail, finger), role->glow};
 }
 
 HandDrawing::FingerPaint HandDrawing::currentPaint(int index, double progress) const {
@@ -270,8 +268,9 @@ HandDrawing::Layer HandDrawing::palmLayer() const {
   const QTransform transform = handTransform();
   const LayerBox box = layerBox(transform, palm.boundingRect().adjusted(-kHandStroke, -kHandStroke,
                                                                         kHandStroke, kHandStroke));
-  const QColor face = m_palette.color(ColourRole::KeyFace);
-  const QColor border = m_palette.color(ColourRole::KeyBorder);
+  const HandColours& colours = m_style.colours.in(m_palette.theme());
+  const QColor face = resolve(m_palette, colours.palmFill);
+  const QColor border = resolve(m_palette, colours.palmOutline);
   shell::ui::DrawingKey key = shell::ui::DrawingKey(u"hand-palm")
                                   .add(m_side == HandSide::Left ? u"left" : u"right")
                                   .add(width())

@@ -10,6 +10,7 @@
 
 #include "keyboard/finger.h"
 #include "keyboard/hand_shape.h"
+#include "keyboard/ui/hand_style.h"
 
 namespace keystrel::shell::ui {
 class Motion;
@@ -27,7 +28,7 @@ class HandDrawing : public QWidget {
   Q_OBJECT
  public:
   HandDrawing(const shell::ui::Palette& palette, shell::ui::Motion& motion, HandSide side,
-              QWidget* parent = nullptr);
+              QWidget* parent = nullptr, const HandStyle& style = kHandStyle);
   void setFingers(std::optional<Finger> active, std::optional<Finger> secondary);
   std::optional<Finger> activeFinger() const { return m_active; }
   std::optional<Finger> secondaryFinger() const { return m_secondary; }
@@ -76,6 +77,7 @@ class HandDrawing : public QWidget {
   void paintFinger(QPainter& painter, int index) const;
 
   const shell::ui::Palette& m_palette;
+  HandStyle m_style;
   HandSide m_side;
   std::optional<Finger> m_active;
   std::optional<Finger> m_secondary;

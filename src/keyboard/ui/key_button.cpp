@@ -1,26 +1,24 @@
 #include "keyboard/ui/key_button.h"
 
-#include <QPainter>
-
-#include "shell/ui/controls/radii.h"
-#include "shell/ui/palette.h"
+#include "shell/ui/controls/focus_ring.h"
 
 namespace keystrel::keyboard::ui {
 
 KeyButton::KeyButton(const shell::ui::Palette& palette, const KeyDefinition& key, QWidget* parent)
-    : QAbstractButton(parent), m_palette(palette), m_key(key) {
+    : QAbstractButton(parent), m_key(key), m_ring(new shell::ui::FocusRing(palette, this)) {
   installAccessibility();
   // A click must not steal the focus from where the learner types.
   setFocusPolicy(Qt::TabFocus);
 }
 
+void KeyButton::place(const QRectF& rect, double radius) {
+  const QRect cell = rect.toAlignedRect();
+  setGeometry(cell);
+  m_ring->setShape(rect.translated(-cell.topLeft()), radius);
+}
+
 void KeyButton::paintEvent(QPaintEvent*) {
-  if (!hasFocus()) return;
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(m_palette.color(shell::kRingRole), 2));
-  painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), shell::ui::kRadiusSmall,
-                          shell::ui::kRadiusSmall);
+  // The keyboard draws the key under the button.
 }
 
 }  // namespace keystrel::keyboard::ui

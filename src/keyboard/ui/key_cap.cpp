@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "keyboard/key_state.h"
+#include "keyboard/keyboard_geometry.h"
 #include "keyboard/ui/key_colours.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/fonts.h"
@@ -11,9 +12,6 @@
 
 namespace keystrel::keyboard::ui {
 namespace {
-
-constexpr double kPaddingShare = 0.3;  // of the height, on each side of the text
-constexpr int kEdge = 1;               // the darker edge below the face
 
 KeyState stateOf(KeyCapTone tone) {
   switch (tone) {
@@ -63,8 +61,7 @@ void KeyCap::setStyle(const KeyCapStyle& style) {
 
 QSize KeyCap::sizeHint() const {
   const QFontMetricsF metrics(shell::ui::monoFont(m_style.textPx, QFont::DemiBold));
-  const double width = metrics.horizontalAdvance(m_text) + 2 * kPaddingShare * m_style.height;
-  return {std::max(m_style.height, static_cast<int>(std::ceil(width))), m_style.height + kEdge};
+  return keyCapSize(metrics.horizontalAdvance(m_text), m_style.height).toSize();
 }
 
 void KeyCap::paintEvent(QPaintEvent*) {
@@ -72,7 +69,7 @@ void KeyCap::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const KeyLook look{stateOf(m_tone), std::nullopt, m_finger};
   const KeyColours colours = keyColours(m_palette, look, m_finger.has_value(), false);
-  const QRectF face(0, 0, width(), height() - kEdge);
+  const QRectF face = keyCapFace(size());
   paintKeyBody(painter, face, shell::ui::kRadiusSmall,
                {colours.face, colours.border, colours.text, colours.edge, Qt::transparent, 0},
                m_palette.color(shell::ColourRole::KeyFace));

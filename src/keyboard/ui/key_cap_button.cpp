@@ -1,20 +1,20 @@
 #include "keyboard/ui/key_cap_button.h"
 
-#include <QPainter>
-
 #include "keyboard/ui/key_cap.h"
+#include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/controls/radii.h"
-#include "shell/ui/palette.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
 
-constexpr int kRingRoom = 3;  // around the cap, for the focus outline
+constexpr int kRingRoom = 3;  // around the cap, so a list of caps leaves room for the ring
 
 }  // namespace
 
 KeyCapButton::KeyCapButton(const shell::ui::Palette& palette, const QString& text, QWidget* parent)
-    : QAbstractButton(parent), m_palette(palette), m_cap(new KeyCap(palette, text, this)) {
+    : QAbstractButton(parent)
+    , m_cap(new KeyCap(palette, text, this))
+    , m_ring(new shell::ui::FocusRing(palette, this)) {
   installAccessibility();
   setText(text);
   setCursor(Qt::PointingHandCursor);
@@ -28,15 +28,11 @@ QSize KeyCapButton::sizeHint() const {
 
 void KeyCapButton::resizeEvent(QResizeEvent*) {
   m_cap->setGeometry(rect().adjusted(kRingRoom, kRingRoom, -kRingRoom, -kRingRoom));
+  m_ring->setShape(QRectF(m_cap->geometry()), shell::ui::kRadiusSmall);
 }
 
 void KeyCapButton::paintEvent(QPaintEvent*) {
-  if (!hasFocus()) return;
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(m_palette.color(shell::kRingRole), 2));
-  painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), shell::ui::kRadiusMedium,
-                          shell::ui::kRadiusMedium);
+  // The cap draws itself; the ring draws the focus.
 }
 
 }  // namespace keystrel::keyboard::ui

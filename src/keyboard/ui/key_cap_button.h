@@ -5,8 +5,9 @@
 #include "shell/ui/controls/accessible_control.h"
 
 namespace keystrel::shell::ui {
+class FocusRing;
 class Palette;
-}
+}  // namespace keystrel::shell::ui
 
 namespace keystrel::keyboard::ui {
 
@@ -26,8 +27,8 @@ class KeyCapButton : public QAbstractButton, public shell::ui::AccessibleControl
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  const shell::ui::Palette& m_palette;
   KeyCap* m_cap;
+  shell::ui::FocusRing* m_ring;
 };
 
 }  // namespace keystrel::keyboard::ui

@@ -1,5 +1,7 @@
 #include "keyboard/ui/key_colours.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -38,21 +40,21 @@ QColor between(const QColor& from, const QColor& to, double t) {
   return mixed(from, to, t);
 }
 
-QPainterPath keyPath(const QRectF& rect, double radius, std::optional<KeyJoin> join) {
+// A key's outline grown by `grow`, with corners of `corner`; with a joined cell, the two as one
+// shape: the corners where they meet are squared, so no seam or notch shows.
+QPainterPath keyPath(const QRectF& rect, const QRectF& joined, double grow, double corner) {
+  const QRectF grown = rect.adjusted(-grow, -grow, grow, grow);
   QPainterPath path;
-  path.addRoundedRect(rect, radius, radius);
-  if (!join) return path;
-  // Square off the corners on the joined side.
-  const double half = rect.height() / 2;
-  QRectF square = rect;
-  if (join == KeyJoin::Down) {
-    square.setTop(rect.bottom() - half);
-  } else {
-    square.setBottom(rect.top() + half);
-  }
-  QPainterPath squared;
-  squared.addRect(square);
-  return path.united(squared);
+  path.addRoundedRect(grown, corner, corner);
+  if (joined.isEmpty()) return path;
+  const QRectF other = joined.adjusted(-grow, -grow, grow, grow);
+  QPainterPath cell;
+  cell.addRoundedRect(other, corner, corner);
+  const double top = std::min(grown.bottom(), other.top()) - corner;
+  const double bottom = std::max(grown.bottom(), other.top()) + corner;
+  QPainterPath seam;
+  seam.addRect(QRectF(other.left(), top, other.width(), bottom - top));
+  return path.united(cell).united(seam);
 }
 
 }  // namespace
@@ -120,33 +122,22 @@ KeyColours blended(const KeyColours& from, const KeyColours& to, double colourPr
 }
 
 void paintKeyBody(QPainter& painter, const QRectF& rect, double radius, const KeyColours& colours,
-                  const QColor& ringGap, std::optional<KeyJoin> join) {
-  const QRectF face = rect.translated(0, colours.offsetY);
+                  const QColor& ringGap, const QRectF& joined) {
+  const QPointF lift(0, colours.offsetY);
+  const QRectF face = rect.translated(lift);
+  const QRectF other = joined.isEmpty() ? joined : joined.translated(lift);
   if (colours.ring.alpha() > 0) {
     const double ringOut = kRingGap + kRingWidth;
-    QPainterPath ring =
-        keyPath(face.adjusted(-ringOut, -ringOut, ringOut, ringOut), radius + ringOut, join);
-    painter.fillPath(ring, colours.ring);
-    painter.fillPath(
-        keyPath(face.adjusted(-kRingGap, -kRingGap, kRingGap, kRingGap), radius + kRingGap, join),
-        ringGap);
+    painter.fillPath(keyPath(face, other, ringOut, radius + ringOut), colours.ring);
+    painter.fillPath(keyPath(face, other, kRingGap, radius + kRingGap), ringGap);
   }
-  if (colours.edge.alpha() > 0 && join != KeyJoin::Down) {
-    painter.fillPath(keyPath(face.translated(0, 1), radius, join), colours.edge);
+  if (colours.edge.alpha() > 0) {
+    painter.fillPath(keyPath(face, other, 0, radius).translated(0, 1), colours.edge);
   }
-  // A joined side reaches a little into the other cell, so no seam shows between them.
-  const double top = join == KeyJoin::Up ? -1.0 : 0.5;
-  const double bottom = join == KeyJoin::Down ? 1.0 : -0.5;
-  const QPainterPath body = keyPath(face.adjusted(0.5, top, -0.5, bottom), radius, join);
+  // The border's line lies on the pixels just inside the key.
+  const QPainterPath body = keyPath(face, other, -0.5, radius);
   painter.fillPath(body, colours.face);
   painter.strokePath(body, QPen(colours.border, 1));
-  // The open side of a tall Enter's cell has no border: the face covers it, between the sides.
-  if (join == KeyJoin::Down) {
-    painter.fillRect(QRectF(face.left() + 1, face.bottom() - 1.5, face.width() - 2, 3),
-                     colours.face);
-  } else if (join == KeyJoin::Up) {
-    painter.fillRect(QRectF(face.left() + 1, face.top() - 1.5, face.width() - 2, 3), colours.face);
-  }
 }
 
 void paintHatching(QPainter& painter, const QRectF& rect, double radius, const QColor& colour) {

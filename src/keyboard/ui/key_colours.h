@@ -35,10 +35,10 @@ KeyColours keyColours(const shell::ui::Palette& palette, const KeyLook& look, bo
 KeyColours blended(const KeyColours& from, const KeyColours& to, double colourProgress,
                    double offsetProgress);
 
-// The face, border and edge of a key; a target also gets its ring. `join` leaves the side
-// towards the other cell of a tall Enter open.
+// The face, border and edge of a key; a target also gets its ring. A tall Enter passes its
+// lower cell as `joined` and is drawn as one shape with it.
 void paintKeyBody(QPainter& painter, const QRectF& rect, double radius, const KeyColours& colours,
-                  const QColor& ringGap, std::optional<KeyJoin> join = std::nullopt);
+                  const QColor& ringGap, const QRectF& joined = {});
 // Thin diagonal lines across a dead key.
 void paintHatching(QPainter& painter, const QRectF& rect, double radius, const QColor& colour);
 

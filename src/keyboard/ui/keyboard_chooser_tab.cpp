@@ -7,24 +7,21 @@
 #include "keyboard/ui/keyboard_chooser_sheet.h"
 #include "shell/interface_preferences.h"
 #include "shell/ui/app_context.h"
-#include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/focus_ring.h"
+#include "shell/ui/controls/pointer_hover.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
 
 namespace keystrel::keyboard::ui {
-namespace {
 
-using shell::ColourRole;
-
-constexpr int kHeight = 76;
-constexpr int kIconPx = 16;
-constexpr double kTextPx = 10;
-
-}  // namespace
-
-KeyboardChooserTab::KeyboardChooserTab(shell::ui::AppContext& context, QWidget* parent)
-    : QAbstractButton(parent), m_context(context) {
+KeyboardChooserTab::KeyboardChooserTab(shell::ui::AppContext& context, QWidget* parent,
+                                       const ChooserTabStyle& style)
+    : QAbstractButton(parent)
+    , m_context(context)
+    , m_style(style)
+    , m_ring(new shell::ui::FocusRing(context.palette, this)) {
   installAccessibility();
+  setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QAbstractButton::clicked, this,
@@ -43,36 +40,38 @@ void KeyboardChooserTab::refresh() {
 }
 
 QSize KeyboardChooserTab::sizeHint() const {
-  return {kWidth, kHeight};
+  return {m_style.width, m_style.height};
 }
 
-void KeyboardChooserTab::enterEvent(QEnterEvent*) {
-  update();
+QRectF KeyboardChooserTab::bodyRect() const {
+  return QRectF(rect()).adjusted(0.5, 0.5, m_style.radius, -0.5);
 }
-void KeyboardChooserTab::leaveEvent(QEvent*) {
-  update();
+
+void KeyboardChooserTab::resizeEvent(QResizeEvent*) {
+  m_ring->setShape(bodyRect(), m_style.radius);
 }
 
 void KeyboardChooserTab::paintEvent(QPaintEvent*) {
+  using shell::ui::resolve;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const shell::ui::Palette& palette = m_context.palette;
-  // Rounded on the left only: the right side runs off the window's edge.
-  const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, shell::ui::kRadiusLarge, -0.5);
+  const ChooserTabColours& colours = m_style.colours.in(palette.theme());
   QPainterPath path;
-  path.addRoundedRect(body, shell::ui::kRadiusLarge, shell::ui::kRadiusLarge);
-  const bool hovered = underMouse() || isDown();
-  painter.fillPath(path, palette.color(hovered ? ColourRole::Muted : ColourRole::Card));
-  painter.strokePath(path, QPen(palette.color(hasFocus() ? shell::kRingRole : ColourRole::Border),
-                                hasFocus() ? 2 : 1));
-  const QColor text = palette.color(ColourRole::Foreground);
-  const QPixmap& icon = m_icon.get(QStringLiteral("keyboard"), text, kIconPx, devicePixelRatioF());
-  const double top = (height() - kIconPx - 6 - kTextPx * 1.3) / 2;
-  painter.drawPixmap(QRectF((width() - kIconPx) / 2.0, top, kIconPx, kIconPx), icon,
+  path.addRoundedRect(bodyRect(), m_style.radius, m_style.radius);
+  const bool hovered = shell::ui::isPointerOver(*this) || isDown();
+  painter.fillPath(path, resolve(palette, hovered ? colours.hoverFill : colours.fill));
+  painter.strokePath(path, QPen(resolve(palette, colours.edge), 1));
+  const QColor text = resolve(palette, colours.text);
+  const int iconPx = m_style.iconPx;
+  const double textHeight = m_style.textPx * 1.3;
+  const QPixmap& icon = m_icon.get(QStringLiteral("keyboard"), text, iconPx, devicePixelRatioF());
+  const double top = (height() - iconPx - m_style.iconGap - textHeight) / 2;
+  painter.drawPixmap(QRectF((width() - iconPx) / 2.0, top, iconPx, iconPx), icon,
                      QRectF(icon.rect()));
   painter.setPen(text);
-  painter.setFont(shell::ui::monoFont(kTextPx, QFont::Bold));
-  painter.drawText(QRectF(0, top + kIconPx + 6, width(), kTextPx * 1.3), Qt::AlignCenter,
+  painter.setFont(shell::ui::monoFont(m_style.textPx, QFont::Bold));
+  painter.drawText(QRectF(0, top + iconPx + m_style.iconGap, width(), textHeight), Qt::AlignCenter,
                    this->text());
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -26,7 +27,6 @@ using shell::ColourRole;
 
 constexpr double kColourChangeMs = 120;
 constexpr double kLiftMs = 90;
-constexpr double kKeyRadiusShare = 0.12;  // of a key's height
 constexpr double kShiftLegendOpacity = 0.6;
 constexpr double kAltGrLegendOpacity = 0.55;
 constexpr double kHomeBumpOpacity = 0.5;
@@ -152,11 +152,23 @@ void OnScreenKeyboard::rebuildGeometry() {
   const double width = keyboardRect().width();
   if (m_geometryLayout == m_layout && m_geometry.size.width() == width) return;
   m_geometryLayout = m_layout;
-  m_geometry = keyboardGeometry(*m_layout, width);
+  m_fonts = {};
+  m_geometry =
+      keyboardGeometry(*m_layout, width, [this](const QString& text, LegendFace face, double px) {
+        return QFontMetricsF(legendFont(face, px)).horizontalAdvance(text);
+      });
   forgetKeptPictures();
-  m_labelFont = shell::ui::monoFont(m_geometry.labelPx, QFont::DemiBold);
-  m_legendFont = shell::ui::monoFont(m_geometry.legendPx, QFont::DemiBold);
-  m_modifierFont = shell::ui::interfaceFont(m_geometry.modifierPx);
+}
+
+QFont OnScreenKeyboard::legendFont(LegendFace face, double px) {
+  // A keyboard draws most of its legends at a few sizes.
+  for (const auto& [kept, font] : m_fonts) {
+    if (kept.first == face && kept.second == px) return font;
+  }
+  QFont font = face == LegendFace::Modifier ? shell::ui::interfaceFont(px)
+                                            : shell::ui::monoFont(px, QFont::DemiBold);
+  m_fonts.append({{face, px}, font});
+  return font;
 }
 
 void OnScreenKeyboard::rebuildButtons() {
@@ -180,7 +192,7 @@ void OnScreenKeyboard::placeButtons() {
   for (KeyButton* button : m_buttons) {
     for (const KeyPlacement& placement : m_geometry.keys) {
       if (placement.key.code == button->key().code) {
-        button->setGeometry(placement.rect.translated(origin).toAlignedRect());
+        button->place(placement.rect.translated(origin), placement.radius);
         break;
       }
     }
@@ -226,7 +238,7 @@ void OnScreenKeyboard::refreshLooks(bool animate) {
       if (!moving && current.at(i) == m_to.at(i)) continue;
       const double reach = std::max({reachOf(m_from.at(i)), reachOf(previousTo.at(i)),
                                      reachOf(current.at(i)), reachOf(m_to.at(i))});
-      const QRectF key = m_geometry.keys.at(i).rect.translated(origin);
+      const QRectF key = drawnRect(m_geometry.keys.at(i)).translated(origin);
       m_changing |= key.adjusted(-reach, -reach, reach, reach).toAlignedRect();
     }
   } else {
@@ -272,7 +284,9 @@ void OnScreenKeyboard::paintEvent(QPaintEvent* event) {
   const QRegion& dirty = event->region();
   const auto needed = [&](qsizetype i) {
     const double reach = std::max(reachOf(m_from.at(i)), reachOf(m_to.at(i)));
-    const QRectF key = m_geometry.keys.at(i).rect.translated(origin);
+    // A tall Enter's lower cell is drawn with its upper cell.
+    if (m_geometry.keys.at(i).key.join == KeyJoin::Up) return false;
+    const QRectF key = drawnRect(m_geometry.keys.at(i)).translated(origin);
     return dirty.intersects(key.adjusted(-reach, -reach, reach, reach).toAlignedRect());
   };
   // Targets last, so their rings lie over the neighbouring keys.
@@ -327,9 +341,10 @@ OnScreenKeyboard::KeyPicture OnScreenKeyboard::renderedKey(qsizetype index,
                                   .add(ringGap);
   // As small as the look allows: most keys are drawn without a ring.
   const double reach = reachOf(colours);
-  const QPointF corner = placement.rect.topLeft() - QPointF(reach, reach);
+  const QRectF drawn = drawnRect(placement);
+  const QPointF corner = drawn.topLeft() - QPointF(reach, reach);
   const QPointF origin(std::floor(corner.x()), std::floor(corner.y()));
-  const QSizeF size = placement.rect.size() + QSizeF(2 * reach + 2, 2 * reach + 2);
+  const QSizeF size = drawn.size() + QSizeF(2 * reach + 2, 2 * reach + 2);
   QPixmap pixmap = shell::ui::sharedDrawing(
       std::move(key), size.toSize(), devicePixelRatioF(), [&](QPainter& keyPainter) {
         keyPainter.setRenderHint(QPainter::Antialiasing);
@@ -337,95 +352,42 @@ OnScreenKeyboard::KeyPicture OnScreenKeyboard::renderedKey(qsizetype index,
         KeyColours still = colours;
         still.offsetY = 0;
         const QRectF rect = placement.rect.translated(-origin);
-        const double radius = std::min(rect.height(), rect.width()) * kKeyRadiusShare;
-        paintKeyBody(keyPainter, rect, radius, still, ringGap, placement.key.join);
-        if (placement.key.join == KeyJoin::Down)
-          paintEnterStep(keyPainter, placement, rect, colours.border);
+        const double radius = placement.radius;
+        const QRectF joined =
+            placement.joined.isEmpty() ? QRectF() : placement.joined.translated(-origin);
+        paintKeyBody(keyPainter, rect, radius, still, ringGap, joined);
         if (placement.key.dead) paintHatching(keyPainter, rect, radius, colours.border);
-        paintLegends(keyPainter, placement, rect, colours.text);
+        paintLegends(keyPainter, placement, -origin, colours.text);
       });
   kept[1] = std::move(kept[0]);
   kept[0] = {colours, {pixmap, origin}};
   return {std::move(pixmap), origin};
 }
 
-void OnScreenKeyboard::paintEnterStep(QPainter& painter, const KeyPlacement& upper,
-                                      const QRectF& face, const QColor& border) {
-  // Where the upper cell is wider than the lower one, its bottom still needs an edge.
-  for (const KeyPlacement& placement : m_geometry.keys) {
-    if (placement.key.join != KeyJoin::Up) continue;
-    const double step = placement.rect.left() - upper.rect.left();
-    if (step <= 0) return;
-    const double y = face.bottom() - 0.5;
-    painter.setPen(QPen(border, 1));
-    painter.drawLine(QPointF(face.left() + 0.5, y), QPointF(face.left() + step + 0.5, y));
-    return;
-  }
-}
-
 void OnScreenKeyboard::paintLegends(QPainter& painter, const KeyPlacement& placement,
-                                    const QRectF& face, const QColor& text) {
-  const KeyDefinition& key = placement.key;
-  if (key.join == KeyJoin::Up) return;  // the upper cell carries the legend
-  const double pad = std::max(2.0, face.height() * 0.12);
-  const QRectF inner = face.adjusted(pad, pad * 0.6, -pad, -pad * 0.6);
+                                    const QPointF& offset, const QColor& text) {
+  const KeyLegends& legends = placement.legends;
+  if (placement.key.icon && !legends.icon.isEmpty()) {
+    const int size = static_cast<int>(legends.icon.width());
+    const QPixmap pixmap = shell::ui::lineIcon(iconName(*placement.key.icon), text, size,
+                                               painter.device()->devicePixelRatioF());
+    painter.drawPixmap(legends.icon.translated(offset), pixmap, QRectF(pixmap.rect()));
+  }
   painter.setPen(text);
-
-  if (key.icon) {
-    const int size = static_cast<int>(std::round(m_geometry.labelPx * 1.1));
-    const QPixmap pixmap =
-        shell::ui::lineIcon(iconName(*key.icon), text, size, painter.device()->devicePixelRatioF());
-    const QRectF legendArea =
-        key.join == KeyJoin::Down
-            ? QRectF(inner.topLeft(), QSizeF(inner.width(), face.height() / 2))
-            : inner;
-    const QSizeF logical(size, size);
-    painter.drawPixmap(
-        QRectF(QPointF(legendArea.center().x() - size / 2.0, legendArea.center().y() - size / 2.0),
-               logical),
-        pixmap, QRectF(pixmap.rect()));
-    return;
-  }
-
-  if (key.modifier) {
-    painter.setFont(m_modifierFont);
-    painter.drawText(inner, Qt::AlignCenter, key.label);
-    return;
-  }
-
-  const bool withShift = m_geometry.shiftLegends && key.shiftLabel;
-  painter.setFont(m_labelFont);
-  if (withShift) {
-    const QRectF lowerHalf(inner.left(), inner.center().y() - inner.height() * 0.05, inner.width(),
-                           inner.height() * 0.55);
-    painter.drawText(lowerHalf, Qt::AlignHCenter | Qt::AlignTop, key.label);
-    painter.save();
-    painter.setOpacity(kShiftLegendOpacity);
-    painter.setFont(m_legendFont);
-    painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), inner.height() * 0.45),
-                     Qt::AlignHCenter | Qt::AlignBottom, *key.shiftLabel);
-    painter.restore();
-  } else {
-    painter.drawText(inner, Qt::AlignCenter, key.label);
-  }
-
-  if (m_geometry.altGrLegends && key.altGr) {
-    painter.save();
-    painter.setOpacity(kAltGrLegendOpacity);
-    painter.setFont(m_legendFont);
-    painter.drawText(face.adjusted(0, 0, -pad * 0.6, -pad * 0.3), Qt::AlignRight | Qt::AlignBottom,
-                     *key.altGr);
-    painter.restore();
-  }
-
-  if (key.homeBump) {
-    const double width = face.width() / 3;
-    const QRectF bump(face.center().x() - width / 2, face.bottom() - pad * 0.9, width, 1);
-    painter.save();
+  const auto draw = [&](const std::optional<KeyLegend>& legend, double opacity) {
+    if (!legend) return;
+    painter.setOpacity(opacity);
+    painter.setFont(legendFont(legend->face, legend->px));
+    painter.drawText(legend->rect.translated(offset), legend->align, legend->text);
+  };
+  draw(legends.main, 1.0);
+  draw(legends.shift, kShiftLegendOpacity);
+  draw(legends.altGr, kAltGrLegendOpacity);
+  if (!legends.homeBump.isEmpty()) {
     painter.setOpacity(kHomeBumpOpacity);
-    painter.fillRect(bump, text);
-    painter.restore();
+    painter.fillRect(legends.homeBump.translated(offset), text);
   }
+  painter.setOpacity(1.0);
 }
 
 }  // namespace keystrel::keyboard::ui

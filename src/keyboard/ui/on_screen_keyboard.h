@@ -82,10 +82,10 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   };
   KeyPicture renderedKey(qsizetype index, const KeyColours& colours);
   void forgetKeptPictures();
-  void paintEnterStep(QPainter& painter, const KeyPlacement& upper, const QRectF& face,
-                      const QColor& border);
-  void paintLegends(QPainter& painter, const KeyPlacement& placement, const QRectF& face,
+  // `offset` takes the geometry's keyboard coordinates to the painter's.
+  void paintLegends(QPainter& painter, const KeyPlacement& placement, const QPointF& offset,
                     const QColor& text);
+  QFont legendFont(LegendFace face, double px);
 
   const shell::ui::Palette& m_palette;
   shell::ui::Motion& m_motion;
@@ -113,9 +113,7 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   shell::ui::Tween* m_colourChange;
   shell::ui::Tween* m_lift;
   QList<KeyButton*> m_buttons;
-  QFont m_labelFont;
-  QFont m_legendFont;
-  QFont m_modifierFont;
+  QList<std::pair<std::pair<LegendFace, double>, QFont>> m_fonts;  // by face and size
   bool m_clickable = false;
 };
 

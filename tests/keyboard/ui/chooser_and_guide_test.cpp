@@ -7,6 +7,7 @@
 
 #include "keyboard/ui/finger_guide_explorer.h"
 #include "keyboard/ui/finger_pill.h"
+#include "keyboard/ui/key_button.h"
 #include "keyboard/ui/key_cap.h"
 #include "keyboard/ui/key_cap_button.h"
 #include "keyboard/ui/keyboard_chooser_sheet.h"
@@ -15,6 +16,7 @@
 #include "records/json.h"
 #include "shell/interface_preferences.h"
 #include "shell/ui/controls/button.h"
+#include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/controls/switch.h"
 #include "support/shell_services.h"
 #include "typing/test_settings_value.h"
@@ -60,6 +62,29 @@ int litKeys(const OnScreenKeyboard& keyboard) {
     if (keyboard.lookOf(placement.key.code).state == KeyState::Lit) ++lit;
   }
   return lit;
+}
+
+// The one ring shown in the window, checked to be drawn whole: no ancestor cuts it off.
+const shell::ui::FocusRing* wholeRingShown(const QWidget& window) {
+  const shell::ui::FocusRing* shown = nullptr;
+  for (const shell::ui::FocusRing* ring : window.findChildren<shell::ui::FocusRing*>()) {
+    if (!ring->isVisible()) continue;
+    EXPECT_EQ(shown, nullptr) << "more than one ring";
+    shown = ring;
+  }
+  if (!shown) return nullptr;
+  QRect area = shown->geometry();
+  for (const QWidget* parent = shown->parentWidget(); parent; parent = parent->parentWidget()) {
+    EXPECT_TRUE(parent->rect().contains(area)) << parent->metaObject()->className();
+    if (parent == &window) break;
+    area.translate(parent->pos());
+  }
+  return shown;
+}
+
+// Where a ring lies, and where the control it rings lies, in the window's coordinates.
+QRect inWindow(const QWidget& widget, const QWidget& window) {
+  return {widget.mapTo(&window, QPoint()), widget.size()};
 }
 
 TEST_F(WindowTest, ChooserOffersTheRegionOfTheCurrentLayoutAndChoosesAtOnce) {
@@ -129,6 +154,27 @@ TEST_F(FingerGuide, StartsOnFAndTheThumbPillSelectsTheSpace) {
   EXPECT_TRUE(pill(Finger::Thumb)->isChecked());
   EXPECT_FALSE(pill(Finger::LeftIndex)->isChecked());
   EXPECT_EQ(explorer->announcement(), "Space is pressed with your thumb.");
+}
+
+TEST_F(FingerGuide, KeysPillsAndCapsFocusedFromTheKeyboardShowTheWholeOutlineRing) {
+  explorer->keyboard()->makeClickable();
+  KeyButton* backtick = nullptr;
+  for (KeyButton* key : explorer->keyboard()->keyButtons()) {
+    if (key->key().code == "`") backtick = key;  // at the keyboard's left edge
+  }
+  ASSERT_NE(backtick, nullptr);
+  const QList<QWidget*> controls{pill(Finger::LeftPinky), backtick, explorer->fingerKeys().front()};
+  for (QWidget* control : controls) {
+    SCOPED_TRACE(control->metaObject()->className());
+    control->setFocus(Qt::TabFocusReason);
+    const shell::ui::FocusRing* ring = wholeRingShown(window);
+    ASSERT_NE(ring, nullptr);
+    // A 2 px outline 2 px outside the control (a key cap button rings its cap).
+    QWidget* ringed = control == controls.back() ? explorer->fingerKeys().front()->cap() : control;
+    EXPECT_TRUE(inWindow(*ring, window).contains(inWindow(*ringed, window).adjusted(-4, -4, 4, 4)));
+  }
+  QTest::mouseClick(pill(Finger::LeftRing), Qt::LeftButton);
+  EXPECT_EQ(wholeRingShown(window), nullptr);
 }
 
 TEST_F(FingerGuide, KeyPressesSelectTheKeyUnlessTypingInAField) {

@@ -86,6 +86,41 @@ TEST_F(KeyboardWidgets, TargetKeysFillWithTheirFingersColourOrTheTextColour) {
   EXPECT_EQ(keyboard.lookOf("q").state, KeyState::Idle);
 }
 
+TEST_F(KeyboardWidgets, ATallEnterIsDrawnAsOneKeyLitOrIdle) {
+  for (const char* id : {"uk", "de"}) {
+    SCOPED_TRACE(id);
+    OnScreenKeyboard keyboard(palette, services.motion, layout(id));
+    keyboard.resize(736, keyboard.heightForWidth(736));
+    for (const bool target : {true, false}) {
+      KeyHighlight highlight;
+      if (target) highlight.targetCode = "Enter";
+      keyboard.setHighlight(highlight);
+      const QImage image = keyboard.grab().toImage();
+      const QPointF origin = keyboard.keyboardRect().topLeft();
+      const QRectF upper = placementOf(keyboard, "Enter").rect.translated(origin);
+      const QRectF lower = placementOf(keyboard, "EnterLower").rect.translated(origin);
+      // Across the join, over the whole width of the lower cell bar its corners, only face.
+      const QColor face = faceColour(keyboard, "EnterLower");
+      EXPECT_EQ(face, palette.color(target ? shell::ColourRole::Foreground
+                                           : shell::ColourRole::KeyModifier));
+      const int left = static_cast<int>(std::ceil(lower.left() + 2));
+      const int right = static_cast<int>(std::floor(lower.right() - 2));
+      const double gap = keyboard.geometry().gap;
+      for (int y = static_cast<int>(upper.bottom() - gap - 3); y <= lower.top() + 3; ++y) {
+        for (int x = left; x < right; ++x)
+          ASSERT_EQ(image.pixelColor(x, y), face) << target << " at " << x << "," << y;
+      }
+      // The ring beside the join is as light as anywhere else on that side: no darker band
+      // where two rings overlap.
+      if (target) {
+        const int x = static_cast<int>(lower.right()) + 4;
+        EXPECT_EQ(image.pixelColor(x, static_cast<int>(lower.top())),
+                  image.pixelColor(x, static_cast<int>(lower.center().y())));
+      }
+    }
+  }
+}
+
 TEST_F(KeyboardWidgets, PaintsEveryLayoutInBothThemesAtEverySize) {
   for (const bool dark : {false, true}) {
     palette.setTheme(dark ? shell::ResolvedTheme::Dark : shell::ResolvedTheme::Light);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QAbstractScrollArea>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -51,7 +52,11 @@ QRectF FocusRing::shapeInTarget() const {
 }
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != m_target) return QWidget::eventFilter(watched, event);
+  if (watched != m_target) {
+    // An ancestor between the target and this ring moved: so did the target.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) follow();
+    return QWidget::eventFilter(watched, event);
+  }
   switch (event->type()) {
     case QEvent::FocusIn: {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -98,6 +103,7 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
 void FocusRing::setActive(bool active) {
   if (active == m_active) return;
   m_active = active;
+  if (!active) watchAncestors(false);
   follow();
   Q_EMIT activeChanged(active);
 }
@@ -106,8 +112,42 @@ void FocusRing::adoptTargetParent() {
   // Without a parent of its own the target has no room around it; the ring then draws
   // inside the target until the target is placed somewhere.
   QWidget* home = m_target->parentWidget() ? m_target->parentWidget() : m_target.data();
+  watchAncestors(false);
   if (parentWidget() != home) setParent(home);
   follow();
+}
+
+QWidget* FocusRing::roomyAncestor(const QRect& area) const {
+  QWidget* home = m_target->parentWidget();
+  if (!home) return m_target;
+  QRect inHome = area.translated(m_target->pos());
+  while (!home->rect().contains(inHome) && !home->isWindow()) {
+    QWidget* up = home->parentWidget();
+    if (!up) break;
+    const auto* scrolled = qobject_cast<QAbstractScrollArea*>(up);
+    if (scrolled && scrolled->viewport() == home) break;
+    inHome.translate(home->pos());
+    home = up;
+  }
+  return home;
+}
+
+void FocusRing::watchAncestors(bool watch) {
+  for (const QPointer<QWidget>& ancestor : std::as_const(m_watched)) {
+    if (ancestor) ancestor->removeEventFilter(this);
+  }
+  m_watched.clear();
+  if (!watch || !m_target) return;
+  for (QWidget* ancestor = m_target->parentWidget(); ancestor && ancestor != parentWidget();
+       ancestor = ancestor->parentWidget()) {
+    ancestor->installEventFilter(this);
+    m_watched.append(ancestor);
+  }
+}
+
+QPointF FocusRing::targetOrigin() const {
+  if (parentWidget() == m_target) return {};
+  return QPointF(m_target->mapTo(parentWidget(), QPoint()));
 }
 
 void FocusRing::follow() {
@@ -119,10 +159,13 @@ void FocusRing::follow() {
   }
   const QRectF shape = shapeInTarget();
   const double reach = std::ceil(m_style.offset + m_style.width) + 1.0;
-  const QPointF origin = parentWidget() == m_target ? QPointF() : QPointF(m_target->pos());
-  const QRect area =
-      shape.translated(origin).adjusted(-reach, -reach, reach, reach).toAlignedRect();
-  setGeometry(area);
+  const QRect around = shape.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+  if (QWidget* home = roomyAncestor(around); home != parentWidget()) {
+    watchAncestors(false);
+    setParent(home);
+    watchAncestors(true);
+  }
+  setGeometry(around.translated(targetOrigin().toPoint()));
   if (isHidden()) show();
   stackAboveTarget();
   update();
@@ -134,9 +177,13 @@ void FocusRing::stackAboveTarget() {
     raise();
     return;
   }
-  // Just above the target, so overlays stacked above the target stay above the ring.
+  // Just above the target (or its ancestor among this ring's siblings), so overlays stacked
+  // above it stay above the ring.
+  QWidget* branch = m_target;
+  while (branch->parentWidget() && branch->parentWidget() != parent)
+    branch = branch->parentWidget();
   const QObjectList& siblings = parent->children();
-  const qsizetype at = siblings.indexOf(m_target.data());
+  const qsizetype at = siblings.indexOf(branch);
   for (qsizetype i = at + 1; i < siblings.size(); ++i) {
     auto* sibling = qobject_cast<QWidget*>(siblings.at(i));
     if (sibling && sibling != this && !sibling->isWindow()) {
@@ -151,8 +198,7 @@ void FocusRing::paintEvent(QPaintEvent*) {
   if (!m_target) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QPointF origin = parentWidget() == m_target ? QPointF() : QPointF(m_target->pos());
-  const QRectF shape = shapeInTarget().translated(origin - QPointF(pos()));
+  const QRectF shape = shapeInTarget().translated(targetOrigin() - QPointF(pos()));
   const double inner = m_style.offset;
   const double outer = m_style.offset + m_style.width;
   // Corners follow the control's radius, widened by the distance from its edge.

@@ -22,8 +22,9 @@ inline constexpr FocusRingStyle kFocusOutline{2.0, 2.0, 1.0};
 inline constexpr FocusRingStyle kFocusHalo{3.0, 0.0, 0.5};
 
 // Draws a ring around a control while it has focus that came from the keyboard (not from a
-// click). It is a sibling laid over the control, so it can reach outside the control's own
-// rectangle; it follows the control's geometry, stacking and parent on its own.
+// click). It is laid over the control as a sibling, or as a child of a farther ancestor when
+// the control's own parent has no room for the whole ring, so it can reach outside the
+// control's rectangle; it follows the control's geometry, stacking and parent on its own.
 class FocusRing : public QWidget {
   Q_OBJECT
 
@@ -47,11 +48,18 @@ class FocusRing : public QWidget {
   void setActive(bool active);
   void adoptTargetParent();
   void follow();
+  // The nearest ancestor of the target with room for all of `area` (given in the target's
+  // coordinates), never leaving a scrolled view, which must cut the ring off with its content.
+  QWidget* roomyAncestor(const QRect& area) const;
+  void watchAncestors(bool watch);
   void stackAboveTarget();
+  QPointF targetOrigin() const;
   QRectF shapeInTarget() const;
 
   const Palette& m_palette;
   QPointer<QWidget> m_target;
+  // The target's ancestors below this ring's parent, whose moves move the target too.
+  QList<QPointer<QWidget>> m_watched;
   FocusRingStyle m_style;
   std::optional<QRectF> m_shape;
   double m_radius = 0.0;
