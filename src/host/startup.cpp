@@ -68,7 +68,7 @@ struct ProgramParts {
   shell::ui::Palette palette;
   platform::PortalSystemAppearance appearance;
   // The stored theme is applied before anything is drawn.
-  shell::ui::ThemeController theme{storage, appearance, palette, motion};
+  shell::ui::ThemeController theme{records, appearance, palette, motion};
   shell::Navigation navigation;
   shell::ui::ScreenRegistry screens = coreScreens();
   platform::AudioOutput audio;
