@@ -70,7 +70,7 @@ struct ProgramParts {
   // The stored theme is applied before anything is drawn.
   shell::ui::ThemeController theme{records, appearance, palette, motion};
   shell::Navigation navigation;
-  shell::ui::ScreenRegistry screens = coreScreens();
+  shell::ui::ScreenRegistry screens = allScreens();
   platform::AudioOutput audio;
   platform::SndfileClipDecoder clipDecoder;
   platform::EventLoopIdleQueue idle;
