@@ -16,8 +16,10 @@ class WallClock;
 
 namespace keystrel::course {
 
-// The learning record as every screen sees it: one shared record, so a lesson finished or
-// keystrokes recorded anywhere show everywhere at once. Every write goes through here.
+// The learning record as every screen sees it, and its only writer: nothing else sets the
+// record. Each screen makes its own over the one shared cached record, so a lesson finished
+// or keystrokes recorded anywhere show everywhere at once, and every update starts from the
+// record as it is now, never from a screen's older copy.
 class LearningRecordValue : public QObject {
   Q_OBJECT
 

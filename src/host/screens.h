@@ -4,7 +4,8 @@
 
 namespace keystrel::host {
 
-// The screens built so far; the others show their label and description.
-shell::ui::ScreenRegistry coreScreens();
+// Every screen the program can show, each feature adding its own; the screens still to be
+// built show their label and description.
+shell::ui::ScreenRegistry allScreens();
 
 }  // namespace keystrel::host

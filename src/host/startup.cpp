@@ -68,9 +68,9 @@ struct ProgramParts {
   shell::ui::Palette palette;
   platform::PortalSystemAppearance appearance;
   // The stored theme is applied before anything is drawn.
-  shell::ui::ThemeController theme{storage, appearance, palette, motion};
+  shell::ui::ThemeController theme{records, appearance, palette, motion};
   shell::Navigation navigation;
-  shell::ui::ScreenRegistry screens = coreScreens();
+  shell::ui::ScreenRegistry screens = allScreens();
   platform::AudioOutput audio;
   platform::SndfileClipDecoder clipDecoder;
   platform::EventLoopIdleQueue idle;

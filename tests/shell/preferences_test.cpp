@@ -10,8 +10,10 @@
 #include "records/stored_values.h"
 #include "shell/interface_preferences.h"
 #include "shell/theme_choice.h"
+#include "shell/theme_record_value.h"
 #include "support/manual_task_queue.h"
 #include "support/memory_preference_storage.h"
+#include "support/memory_records.h"
 
 namespace keystrel::shell {
 namespace {
@@ -93,6 +95,49 @@ TEST(ThemeChoice, OnlyTheExactBareWordsCount) {
         << stored.value_or(QStringLiteral("<none>")).toStdString();
   }
   EXPECT_EQ(themeWord(ThemeChoice::System), QStringLiteral("system"));
+}
+
+TEST(ThemeRecordValue, ADamagedStoredThemeFollowsTheSystem) {
+  const std::pair<std::optional<QString>, ThemeChoice> cases[] = {
+      {QStringLiteral("dark"), ThemeChoice::Dark},
+      {QStringLiteral("light"), ThemeChoice::Light},
+      {QStringLiteral("Dark"), ThemeChoice::System},
+      {QStringLiteral("\"dark\""), ThemeChoice::System},  // JSON text is not the bare word
+      {QStringLiteral(" dark"), ThemeChoice::System},
+      {QStringLiteral("{}"), ThemeChoice::System},
+      {QString(), ThemeChoice::System},
+      {std::nullopt, ThemeChoice::System},
+  };
+  for (const auto& [stored, choice] : cases) {
+    testing::MemoryRecords memory;
+    if (stored) memory.preferenceStorage.values.insert(records::StorageKeys::theme, *stored);
+    EXPECT_EQ(ThemeRecordValue(memory.records).choice(), choice)
+        << stored.value_or(QStringLiteral("<none>")).toStdString();
+  }
+}
+
+TEST(ThemeRecordValue, WritesTheBareWordAndResetRemovesTheKey) {
+  testing::MemoryRecords memory;
+  ThemeRecordValue theme(memory.records);
+  ThemeRecordValue elsewhere(memory.records);
+  int changes = 0;
+  QObject::connect(&elsewhere, &ThemeRecordValue::changed, [&changes] { ++changes; });
+  const auto stored = [&memory] {
+    return memory.preferenceStorage.values.value(records::StorageKeys::theme, "<none>");
+  };
+
+  const std::pair<ThemeChoice, const char*> words[] = {
+      {ThemeChoice::Dark, "dark"}, {ThemeChoice::Light, "light"}, {ThemeChoice::System, "system"}};
+  for (const auto& [choice, word] : words) {
+    theme.setChoice(choice);
+    EXPECT_EQ(stored(), QString::fromLatin1(word));  // "system" is stored, not removed
+    EXPECT_EQ(elsewhere.choice(), choice);
+  }
+  EXPECT_EQ(changes, 3);
+
+  theme.reset();
+  EXPECT_EQ(stored(), QStringLiteral("<none>"));
+  EXPECT_EQ(elsewhere.choice(), ThemeChoice::System);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ struct ShellServices : MemoryRecords {
   shell::ui::Motion motion{frames};
   shell::ui::Palette palette;
   FakeAppearance appearance;
-  shell::ui::ThemeController theme{storage, appearance, palette, motion};
+  shell::ui::ThemeController theme{records, appearance, palette, motion};
   shell::Navigation navigation;
   ManualClock clock;
   ManualTimers timers{clock};

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QWidget>
-
-namespace keystrel::shell::ui {
-struct AppContext;
-}
+#include "shell/ui/screen_page.h"
 
 namespace keystrel::keyboard::ui {
 
 // An untimed reference: press or click any key to see its finger, or pick a finger to see
 // all its keys; then the whole chart.
-class FingerGuideScreen : public QWidget {
+class FingerGuideScreen : public shell::ui::ScreenPage {
   Q_OBJECT
  public:
   explicit FingerGuideScreen(shell::ui::AppContext& context, QWidget* parent = nullptr);

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QWidget>
-
 #include "shell/screens.h"
+#include "shell/ui/screen_page.h"
 
 namespace keystrel::shell::ui {
 
 struct AppContext;
 
 // A screen still to be built shows what it will be: its label and its description.
-class PlaceholderScreen : public QWidget {
+class PlaceholderScreen : public ScreenPage {
   Q_OBJECT
 
  public:

@@ -12,13 +12,19 @@ namespace keystrel::shell::ui {
 
 struct AppContext;
 
-// Makes the widget of each screen. Screens not made here yet show their label and
-// description.
+// Makes the widget of each screen; each feature adds its own. Screens no feature has added
+// yet show their label and description.
 class ScreenRegistry {
  public:
   using Builder = std::function<QWidget*(const ScreenPlace&, AppContext&)>;
 
   void add(ScreenId screen, Builder builder) { m_builders.insert(screen, std::move(builder)); }
+  // A screen made from the context alone.
+  template <typename Screen>
+  void add(ScreenId screen) {
+    add(screen,
+        [](const ScreenPlace&, AppContext& context) -> QWidget* { return new Screen(context); });
+  }
   QWidget* build(const ScreenPlace& place, AppContext& context) const;
 
  private:

@@ -1,23 +1,21 @@
 #include "shell/ui/theme_controller.h"
 
-#include "records/record_storage.h"
-#include "records/storage_keys.h"
 #include "shell/system_appearance.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
 
 namespace keystrel::shell::ui {
 
-ThemeController::ThemeController(records::RecordStorage& storage, SystemAppearance& system,
+ThemeController::ThemeController(records::RecordAccess& records, SystemAppearance& system,
                                  Palette& palette, Motion& motion, QObject* parent)
-    : QObject(parent), m_storage(storage), m_system(system), m_palette(palette), m_motion(motion) {
+    : QObject(parent), m_stored(records), m_system(system), m_palette(palette), m_motion(motion) {
   connect(&m_system, &SystemAppearance::changed, this, &ThemeController::followSystem);
   m_motion.setReducedMotion(m_system.prefersReducedMotion());
   applyTheme(currentTheme());
 }
 
 ThemeChoice ThemeController::currentTheme() const {
-  return parseThemeChoice(m_storage.readStored(records::StorageKeys::theme));
+  return m_stored.choice();
 }
 
 ResolvedTheme ThemeController::resolvedTheme() const {
@@ -39,13 +37,13 @@ void ThemeController::applyTheme(ThemeChoice choice) {
 
 void ThemeController::setTheme(ThemeChoice choice) {
   // A storage that cannot be written still lets the choice hold for this run.
-  m_storage.writeStored(records::StorageKeys::theme, themeWord(choice));
+  m_stored.setChoice(choice);
   applyTheme(choice);
   Q_EMIT themeChanged();
 }
 
 void ThemeController::resetTheme() {
-  m_storage.removeStored(records::StorageKeys::theme);
+  m_stored.reset();
   applyTheme(ThemeChoice::System);
   Q_EMIT themeChanged();
 }

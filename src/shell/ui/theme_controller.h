@@ -4,10 +4,7 @@
 
 #include "shell/resolved_theme.h"
 #include "shell/theme_choice.h"
-
-namespace keystrel::records {
-class RecordStorage;
-}
+#include "shell/theme_record_value.h"
 
 namespace keystrel::shell {
 class SystemAppearance;
@@ -25,7 +22,7 @@ class ThemeController : public QObject {
   Q_OBJECT
 
  public:
-  ThemeController(records::RecordStorage& storage, SystemAppearance& system, Palette& palette,
+  ThemeController(records::RecordAccess& records, SystemAppearance& system, Palette& palette,
                   Motion& motion, QObject* parent = nullptr);
 
   ThemeChoice currentTheme() const;
@@ -43,7 +40,7 @@ class ThemeController : public QObject {
  private:
   void followSystem();
 
-  records::RecordStorage& m_storage;
+  ThemeRecordValue m_stored;
   SystemAppearance& m_system;
   Palette& m_palette;
   Motion& m_motion;

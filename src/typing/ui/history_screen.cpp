@@ -12,7 +12,6 @@
 #include "shell/ui/controls/modal_dialog.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/line_icon.h"
-#include "shell/ui/page_heading.h"
 #include "shell/ui/palette.h"
 #include "typing/formatters.h"
 #include "typing/test_history_value.h"
@@ -66,30 +65,22 @@ QWidget* statCards(const shell::ui::Palette& palette, const TestHistory& history
 }  // namespace
 
 HistoryScreen::HistoryScreen(shell::ui::AppContext& context, QWidget* parent)
-    : QWidget(parent)
+    : ScreenPage(shell::ScreenId::History, context, QStringLiteral("Your typing history"),
+                 QStringLiteral("Results from every test you have finished on this computer. "
+                                "Keystrel does not send them anywhere."),
+                 parent)
     , m_context(context)
-    , m_history(new TestHistoryValue(context.records, this))
-    , m_column(new QVBoxLayout(this)) {
-  setAccessibleName(shell::screenById(shell::ScreenId::History).label);
-  m_column->setContentsMargins(0, 0, 0, 0);
-  m_column->setSpacing(32);
-  m_column->addWidget(new shell::ui::PageHeading(
-      context.palette, QStringLiteral("Your typing history"),
-      QStringLiteral("Results from every test you have finished on this computer. Keystrel does "
-                     "not send them anywhere.")));
+    , m_history(new TestHistoryValue(context.records, this)) {
   connect(m_history, &TestHistoryValue::changed, this, &HistoryScreen::rebuild);
   rebuild();
 }
 
 void HistoryScreen::rebuild() {
   QWidget* body = m_history->history().isEmpty() ? emptyHistory() : filledHistory();
-  if (m_body) {
-    m_column->replaceWidget(m_body, body);
-    m_body->deleteLater();
-  } else {
-    m_column->addWidget(body);
-    m_column->addStretch(1);
-  }
+  if (m_body)
+    replacePart(m_body, body);
+  else
+    addPart(body);
   m_body = body;
 }
 

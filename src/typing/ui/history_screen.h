@@ -1,14 +1,12 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
 
-class QVBoxLayout;
+#include "shell/ui/screen_page.h"
 
 namespace keystrel::shell::ui {
-struct AppContext;
 class ModalDialog;
-}  // namespace keystrel::shell::ui
+}
 
 namespace keystrel::typing {
 class TestHistoryValue;
@@ -18,7 +16,7 @@ namespace keystrel::typing::ui {
 
 // "Your typing history": the summary cards, the performance chart and the newest tests,
 // with a way to clear them; or, with no test yet, a way to the test.
-class HistoryScreen : public QWidget {
+class HistoryScreen : public shell::ui::ScreenPage {
   Q_OBJECT
 
  public:
@@ -35,7 +33,6 @@ class HistoryScreen : public QWidget {
 
   shell::ui::AppContext& m_context;
   TestHistoryValue* m_history;
-  QVBoxLayout* m_column;
   QWidget* m_body = nullptr;
   QPointer<shell::ui::ModalDialog> m_clearDialog;
 };

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QWidget>
-
-namespace keystrel::shell::ui {
-struct AppContext;
-}
+#include "shell/ui/screen_page.h"
 
 namespace keystrel::typing::ui {
 
 // The Test screen: its heading and the timed test, guarded so that a failure offers to
 // start again.
-class TypingTestScreen : public QWidget {
+class TypingTestScreen : public shell::ui::ScreenPage {
   Q_OBJECT
 
  public:

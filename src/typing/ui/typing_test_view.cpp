@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "course/record_updates.h"
+#include "course/learning_record_value.h"
 #include "keyboard/ui/practice_aids_panel.h"
 #include "records/record_access.h"
 #include "shell/interface_preferences.h"
@@ -43,7 +43,7 @@ TypingTestView::TypingTestView(shell::ui::AppContext& context, QWidget* parent)
     , m_context(context)
     , m_settings(std::make_unique<TestSettingsValue>(context.records, context.wallClock))
     , m_history(std::make_unique<TestHistoryValue>(context.records))
-    , m_learning(records::useStoredValue<course::LearningRecord>(context.records))
+    , m_learning(std::make_unique<course::LearningRecordValue>(context.records, context.wallClock))
     , m_sounds(new sounds::SwitchedSoundPlayer(sounds::interfaceSounds(), context.sounds,
                                                context.records, context.wallClock, this)) {
   const TestSettings settings = m_settings->settings();
@@ -109,8 +109,7 @@ void TypingTestView::finished(const TestResult& result, const course::KeyStatsMa
   m_best = compareWithBest(m_history->history().stats().bestWpm, result.wpm);
   m_sounds->play(m_best.personalBest ? QStringLiteral("achievement") : QStringLiteral("complete"));
   m_history->addResult(result);
-  if (const auto updated = course::recordKeyStats(*m_learning->value(), keyStats))
-    m_learning->setValue(*updated);
+  m_learning->recordKeyStats(keyStats);
   m_saved = m_context.records.isSaving();
 }
 

@@ -4,14 +4,15 @@
 
 #include <QWidget>
 
-#include "course/learning_record.h"
-#include "records/typed_stored_value.h"
 #include "typing/personal_best.h"
 #include "typing/typing_test_controller.h"
 
 class QLabel;
 class QVBoxLayout;
 
+namespace keystrel::course {
+class LearningRecordValue;
+}
 namespace keystrel::keyboard::ui {
 class PracticeAidsPanel;
 }
@@ -61,7 +62,7 @@ class TypingTestView : public QWidget {
   shell::ui::AppContext& m_context;
   std::unique_ptr<TestSettingsValue> m_settings;
   std::unique_ptr<TestHistoryValue> m_history;
-  std::unique_ptr<records::TypedStoredValue<course::LearningRecord>> m_learning;
+  std::unique_ptr<course::LearningRecordValue> m_learning;
   sounds::SwitchedSoundPlayer* m_sounds;
   std::unique_ptr<TypingTestController> m_controller;
   BestComparison m_best;

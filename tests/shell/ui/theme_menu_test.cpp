@@ -138,10 +138,12 @@ TEST(ThemeController, TheStoredThemeIsAppliedFromTheStart) {
   testing::MemoryPreferenceStorage preferences;
   preferences.values.insert(records::StorageKeys::theme, QStringLiteral("dark"));
   records::RecordStorage storage(store, &preferences);
+  records::StoredValues values(storage);
+  records::RecordAccess records(store, values);
   Motion motion;
   Palette palette;
   testing::FakeAppearance appearance;
-  ThemeController theme(storage, appearance, palette, motion);
+  ThemeController theme(records, appearance, palette, motion);
   EXPECT_EQ(palette.theme(), ResolvedTheme::Dark);
   EXPECT_EQ(theme.currentTheme(), ThemeChoice::Dark);
   EXPECT_TRUE(motion.reducedMotion());  // passed on from the system

@@ -2,10 +2,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "course/learning_record_value.h"
+#include "records/storage_keys.h"
 #include "shell/ui/controls/badge.h"
 #include "shell/ui/controls/button.h"
 #include "support/shell_services.h"
@@ -39,6 +42,8 @@ class TypingTestViewTest : public ::testing::Test {
   testing::ShellServices services;
   TestSettingsValue settings{services.records, services.wallClock};
   TestHistoryValue history{services.records};
+  // Another screen's view of the learning record, made before the test screen.
+  course::LearningRecordValue learning{services.records, services.wallClock};
   QWidget window;
   TypingTestView* view = nullptr;
 };
@@ -95,6 +100,29 @@ TEST_F(TypingTestViewTest, ASlowerTestIsMeasuredAgainstTheBest) {
   services.timers.advance(15'000);
   ASSERT_NE(view->resultView(), nullptr);
   EXPECT_EQ(view->resultView()->standing(), "16 wpm off your best of 24");
+}
+
+TEST_F(TypingTestViewTest, AFinishedTestsKeystrokesReachTheLearningRecordAtOnce) {
+  QSignalSpy changes(&learning, &course::LearningRecordValue::changed);
+  QTest::keyClicks(view->typingArea()->input(), ahead(12));
+  EXPECT_EQ(changes.count(), 0);  // a running test records nothing yet
+  services.timers.advance(15'000);
+  ASSERT_NE(view->resultView(), nullptr);
+
+  // Seen by the other screen before anything is flushed.
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(learning.totalKeystrokes(), 12);
+  for (const auto& entry : learning.record()->keyStats)
+    EXPECT_EQ(entry.value.correct, entry.value.attempts) << entry.key.toStdString();
+  services.tasks.runAll();
+  EXPECT_TRUE(services.store.readRecord(records::StorageKeys::progress).has_value());
+
+  // A test dropped by a restart leaves the record as it was.
+  QTest::keyClick(view->resultView()->tryAgainButton(), Qt::Key_Return);
+  QTest::keyClicks(view->typingArea()->input(), ahead(5));
+  view->restartButton()->click();
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(learning.totalKeystrokes(), 12);
 }
 
 TEST_F(TypingTestViewTest, ALengthChosenMidTestStartsAFreshOne) {

@@ -1,0 +1,39 @@
+#include "host/screens.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "keyboard/ui/finger_guide_screen.h"
+#include "shell/ui/placeholder_screen.h"
+#include "support/shell_services.h"
+#include "typing/ui/history_screen.h"
+#include "typing/ui/typing_test_screen.h"
+
+namespace keystrel::host {
+namespace {
+
+QString kindOf(QWidget* screen) {
+  if (qobject_cast<typing::ui::TypingTestScreen*>(screen)) return QStringLiteral("test");
+  if (qobject_cast<typing::ui::HistoryScreen*>(screen)) return QStringLiteral("history");
+  if (qobject_cast<keyboard::ui::FingerGuideScreen*>(screen)) return QStringLiteral("finger-guide");
+  if (qobject_cast<shell::ui::PlaceholderScreen*>(screen)) return QStringLiteral("placeholder");
+  return QStringLiteral("something else");
+}
+
+// Every screen the frame can ask for is a page named after its label: the built ones from
+// their feature, the others still as placeholders.
+TEST(AllScreens, EachFeatureAddsItsScreensAndTheRestArePlaceholders) {
+  const QStringList built{"test", "history", "finger-guide"};
+  testing::ShellServices services;
+  const shell::ui::ScreenRegistry screens = allScreens();
+  for (const shell::ScreenDefinition& definition : shell::screenTable()) {
+    const std::unique_ptr<QWidget> screen(screens.build({definition.id, {}, {}}, services.context));
+    EXPECT_EQ(kindOf(screen.get()),
+              built.contains(definition.idText) ? definition.idText : "placeholder");
+    EXPECT_EQ(screen->accessibleName(), definition.label);
+  }
+}
+
+}  // namespace
+}  // namespace keystrel::host
