@@ -15,7 +15,7 @@ enum class KeyFocusOn {
 
 struct KeyFocus {
   KeyFocusOn on = KeyFocusOn::Window;
-  // In a dialog, sheet or menu over the listener, or one is open over it.
+  // In a dialog, sheet or menu over the listener.
   bool inOverlay = false;
 };
 

@@ -101,12 +101,11 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
 
 bool WindowKeys::offer(QKeyEvent& event, QWidget* focus) {
   const input::KeyEvent key = platform::toKeyEvent(event);
-  const bool overlayOpen = Overlay::openCount(m_window) > 0;
   // A listener may close its screen and so end other listeners: go over a copy.
   const QList<QPointer<WindowKeyListener>> listeners = m_listeners;
   for (const QPointer<WindowKeyListener>& listener : listeners) {
     if (!listener || !listener->isListening()) continue;
-    const input::KeyFocus where = listener->focusOf(focus, overlayOpen);
+    const input::KeyFocus where = listener->focusOf(focus);
     if (!input::reachesWindowListener(key, where)) continue;
     const WindowKeyHandler handler = listener->m_handler;
     if (handler(key, where)) {
@@ -149,10 +148,10 @@ void WindowKeyListener::unsubscribe() {
   m_keys = nullptr;
 }
 
-input::KeyFocus WindowKeyListener::focusOf(const QWidget* focus, bool overlayOpen) const {
+input::KeyFocus WindowKeyListener::focusOf(const QWidget* focus) const {
   input::KeyFocus where;
-  const Overlay* around = overlayAround(&m_owner);
-  where.inOverlay = overlayAround(focus) != around || (overlayOpen && !around);
+  // An open dialog, sheet or menu holds the focus, so the focus tells whether one is open.
+  where.inOverlay = overlayAround(focus) != overlayAround(&m_owner);
   if (!focus || focus->isWindow()) {
     where.on = KeyFocusOn::Window;
   } else if (m_ownInput && (focus == m_ownInput || m_ownInput->isAncestorOf(focus))) {

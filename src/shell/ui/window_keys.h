@@ -72,7 +72,7 @@ class WindowKeyListener : public QObject {
 
   void subscribe();
   void unsubscribe();
-  input::KeyFocus focusOf(const QWidget* focus, bool overlayOpen) const;
+  input::KeyFocus focusOf(const QWidget* focus) const;
 
   QWidget& m_owner;
   WindowKeyHandler m_handler;
