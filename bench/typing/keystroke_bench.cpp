@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "keyboard/key_flash.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
 #include "support/shell_services.h"
@@ -107,7 +108,7 @@ void BM_TestKeystroke(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     // The flash ends and the clock ticks between keystrokes, not within one.
     state.PauseTiming();
-    services.timers.advance(typing::kKeyFlashMs);
+    services.timers.advance(keyboard::kKeyFlashMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     state.ResumeTiming();
     if (test.result()) {

@@ -1,6 +1,6 @@
 #include "keyboard/guide_selection.h"
 
-#include "input/key_conversion.h"
+#include "input/window_key_rules.h"
 #include "keyboard/character_case.h"
 #include "keyboard/character_targets.h"
 #include "keyboard/finger_keys.h"
@@ -8,13 +8,6 @@
 #include "keyboard/layout_keys.h"
 
 namespace keystrel::keyboard {
-namespace {
-
-bool isSingleCharacter(const QString& text) {
-  return text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate());
-}
-
-}  // namespace
 
 std::optional<KeyTarget> guideTarget(const GuideSelection& selection,
                                      const KeyboardLayout& layout) {
@@ -29,12 +22,8 @@ std::optional<KeyTarget> guideTarget(const GuideSelection& selection,
   return targetForCharacter(selection.character, layout);
 }
 
-std::optional<KeyTarget> guideKeyPress(const input::KeyEvent& event, GuideFocus focus,
-                                       const KeyboardLayout& layout) {
-  if (input::isShortcut(event) || !isSingleCharacter(event.key) || focus.inTextInput) {
-    return std::nullopt;
-  }
-  if (focus.onButton && event.key == kSpaceCode) return std::nullopt;
+std::optional<KeyTarget> guideKeyPress(const input::KeyEvent& event, const KeyboardLayout& layout) {
+  if (!input::typesOneCharacter(event)) return std::nullopt;
   return targetForCharacter(event.key, layout);
 }
 

@@ -22,15 +22,9 @@ struct GuideSelection {
 // layout types the character; none when it cannot.
 std::optional<KeyTarget> guideTarget(const GuideSelection& selection, const KeyboardLayout& layout);
 
-// Where a key-down on the guide's window stands.
-struct GuideFocus {
-  bool inTextInput = false;
-  bool onButton = false;
-};
-// The target a key-down selects, or none when the key is left to the window: shortcuts,
-// named keys, typing in a text field, and Space on a focused button.
-std::optional<KeyTarget> guideKeyPress(const input::KeyEvent& event, GuideFocus focus,
-                                       const KeyboardLayout& layout);
+// The target a window key-down selects, or none when the key is left to the window:
+// shortcuts, named keys and characters the layout cannot type.
+std::optional<KeyTarget> guideKeyPress(const input::KeyEvent& event, const KeyboardLayout& layout);
 
 // A finger's key as the full chart prints it: the capital where the key has one, so the
 // Turkish dotted i is "İ" and "ß" is "SS", but a sign that would turn into another script's

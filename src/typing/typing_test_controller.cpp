@@ -33,7 +33,8 @@ TypingTestController::TypingTestController(Services services, Settings settings,
     , m_onFinish(std::move(onFinish))
     , m_keySound(std::move(keySound))
     , m_driver([this](const input::TypingAction& action) { apply(action); },
-               [this] { return m_state.status == TypingStatus::Finished; }) {
+               [this] { return m_state.status == TypingStatus::Finished; })
+    , m_flash(services.timers, [this] { changed(); }) {
   startAttempt();
 }
 
@@ -74,8 +75,6 @@ void TypingTestController::startAttempt() {
   m_state = createTypingState(fillAhead(QString(), 0, *m_stream));
   m_recorder.reset();
   m_result.reset();
-  m_pressedCode.reset();
-  m_pressFeedback.reset();
   m_startMs.reset();
   m_tickElapsedMs = 0;
 }
@@ -83,7 +82,7 @@ void TypingTestController::startAttempt() {
 void TypingTestController::apply(const input::TypingAction& action) {
   if (m_state.status == TypingStatus::Finished) return;
   if (action.kind == input::TypingAction::Kind::Backspace) {
-    flash(QStringLiteral("Backspace"), std::nullopt);
+    m_flash.flash(QStringLiteral("Backspace"));
     m_state = applyBackspace(m_state);
     changed();
     return;
@@ -102,8 +101,8 @@ void TypingTestController::apply(const input::TypingAction& action) {
   if (m_state.text.size() - m_state.progress.cursor < kTextAhead)
     m_state = extendText(m_state, fillAhead(m_state.text, m_state.progress.cursor, *m_stream));
   if (const auto target = keyboard::targetForCharacter(action.character, layout()))
-    flash(target->code,
-          matched ? keyboard::PressFeedback::Correct : keyboard::PressFeedback::Wrong);
+    m_flash.flash(target->code,
+                  matched ? keyboard::PressFeedback::Correct : keyboard::PressFeedback::Wrong);
   if (isComplete(m_state)) finish(elapsedNowMs());
   changed();
 }
@@ -138,28 +137,10 @@ void TypingTestController::finish(qint64 elapsedMs) {
   if (m_onFinish) m_onFinish(*m_result, m_recorder.snapshot());
 }
 
-void TypingTestController::flash(const QString& code,
-                                 std::optional<keyboard::PressFeedback> feedback) {
-  if (m_flashTimer) m_services.timers.cancel(*m_flashTimer);
-  m_pressedCode = code;
-  m_pressFeedback = feedback;
-  m_flashTimer = m_services.timers.start(kKeyFlashMs, [this] {
-    m_flashTimer.reset();
-    clearFlash();
-    changed();
-  });
-}
-
-void TypingTestController::clearFlash() {
-  m_pressedCode.reset();
-  m_pressFeedback.reset();
-}
-
 void TypingTestController::stopTimers() {
   if (m_tickTimer) m_services.timers.cancel(*m_tickTimer);
-  if (m_flashTimer) m_services.timers.cancel(*m_flashTimer);
   m_tickTimer.reset();
-  m_flashTimer.reset();
+  m_flash.clear();
 }
 
 void TypingTestController::changed() {

@@ -9,6 +9,7 @@
 #include "core/timers.h"
 #include "course/key_stats.h"
 #include "course/key_stats_recorder.h"
+#include "keyboard/key_flash.h"
 #include "keyboard/key_state.h"
 #include "keyboard/key_target.h"
 #include "typing/passage_stream.h"
@@ -28,9 +29,8 @@ struct KeyboardLayout;
 
 namespace keystrel::typing {
 
-// How often the running clock is read, and how long a pressed key stays lit.
+// How often the running clock is read.
 inline constexpr qint64 kTestTickMs = 250;
-inline constexpr qint64 kKeyFlashMs = 110;
 
 // One timed test on an endless passage: the attempt, its clock, the refilling of the text,
 // the key flash and the finish. Any change of length, difficulty or layout starts afresh.
@@ -85,8 +85,8 @@ class TypingTestController {
   qint64 elapsedNowMs() const;
 
   std::optional<keyboard::KeyTarget> hint() const;
-  const std::optional<QString>& pressedCode() const { return m_pressedCode; }
-  const std::optional<keyboard::PressFeedback>& pressFeedback() const { return m_pressFeedback; }
+  const std::optional<QString>& pressedCode() const { return m_flash.pressedCode(); }
+  const std::optional<keyboard::PressFeedback>& pressFeedback() const { return m_flash.feedback(); }
   const std::optional<TestResult>& result() const { return m_result; }
 
  private:
@@ -94,8 +94,6 @@ class TypingTestController {
   void startClock();
   void tick();
   void finish(qint64 elapsedMs);
-  void flash(const QString& code, std::optional<keyboard::PressFeedback> feedback);
-  void clearFlash();
   void stopTimers();
   void changed();
   qint64 lengthMs() const { return qint64{m_settings.lengthSeconds} * 1000; }
@@ -115,9 +113,7 @@ class TypingTestController {
   std::optional<qint64> m_startMs;
   qint64 m_tickElapsedMs = 0;
   std::optional<core::Timers::Id> m_tickTimer;
-  std::optional<QString> m_pressedCode;
-  std::optional<keyboard::PressFeedback> m_pressFeedback;
-  std::optional<core::Timers::Id> m_flashTimer;
+  keyboard::KeyFlash m_flash;
 };
 
 }  // namespace keystrel::typing

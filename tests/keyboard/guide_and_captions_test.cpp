@@ -96,23 +96,20 @@ TEST(GuideSelection, KeyPressesSelectOnlyTypedCharacters) {
   struct Case {
     const char* name;
     input::KeyEvent event;
-    GuideFocus focus;
     std::optional<QString> code;
   };
   input::KeyEvent ctrlA{"a", "KeyA"};
   ctrlA.ctrl = true;
   const Case cases[] = {
-      {"letter", {"A", "KeyA"}, {}, "a"},
-      {"shortcut", ctrlA, {}, std::nullopt},
-      {"named_key", {"Enter", "Enter"}, {}, std::nullopt},
-      {"in_text_field", {"a", "KeyA"}, {true, false}, std::nullopt},
-      {"space_on_button", {" ", "Space"}, {false, true}, std::nullopt},
-      {"space_elsewhere", {" ", "Space"}, {}, " "},
-      {"letter_on_button", {"j", "KeyJ"}, {false, true}, "j"},
-      {"not_on_layout", {"é", ""}, {}, std::nullopt},
+      {"letter", {"A", "KeyA"}, "a"},
+      {"space", {" ", "Space"}, " "},
+      {"shortcut", ctrlA, std::nullopt},
+      {"named_key", {"Enter", "Enter"}, std::nullopt},
+      {"dead_key", {"Dead", "BracketLeft"}, std::nullopt},
+      {"not_on_layout", {"é", ""}, std::nullopt},
   };
   for (const Case& c : cases) {
-    const std::optional<KeyTarget> target = guideKeyPress(c.event, c.focus, layout("us"));
+    const std::optional<KeyTarget> target = guideKeyPress(c.event, layout("us"));
     EXPECT_EQ(target ? std::optional<QString>(target->code) : std::nullopt, c.code) << c.name;
   }
 }

@@ -68,6 +68,7 @@ TEST(RealAudioOutput, ClicksAndKeysAreHeardOnlyWithSoundOn) {
   settings.updateSettings([](typing::TestSettings& s) { s.sound = false; });
   std::vector<qint16> heard = listen(server, 100);
   QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+  services.timers.advance(sounds::ui::ClickSounds::kResultDrawnMs);
   keys.playKeySound(true);
   heard = listen(server, 600);
   EXPECT_GT(heard.size(), 4410U) << "the sink should keep playing silence";
@@ -75,6 +76,7 @@ TEST(RealAudioOutput, ClicksAndKeysAreHeardOnlyWithSoundOn) {
 
   settings.updateSettings([](typing::TestSettings& s) { s.sound = true; });
   QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+  services.timers.advance(sounds::ui::ClickSounds::kResultDrawnMs);
   heard = listen(server, 600);
   EXPECT_GT(loudest(heard), 1000) << "the click should be heard";
 

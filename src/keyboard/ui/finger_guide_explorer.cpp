@@ -1,13 +1,7 @@
 #include "keyboard/ui/finger_guide_explorer.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "keyboard/finger_characters.h"
@@ -20,15 +14,14 @@
 #include "keyboard/ui/key_cap.h"
 #include "keyboard/ui/key_cap_button.h"
 #include "keyboard/ui/on_screen_keyboard.h"
-#include "platform/key_events.h"
 #include "shell/interface_preferences.h"
 #include "shell/ui/app_context.h"
 #include "shell/ui/card.h"
 #include "shell/ui/controls/live_announcer.h"
-#include "shell/ui/controls/overlay.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/switch.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/window_keys.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
@@ -47,19 +40,6 @@ QString keyText(const QString& character, const KeyboardLayout& layout) {
   return character == QStringLiteral(" ") ? QStringLiteral("Space") : keyLabel(character, layout);
 }
 
-// Keys typed in a dialog or sheet over the guide belong to it.
-bool isInOverlay(const QWidget* widget) {
-  for (; widget; widget = widget->parentWidget()) {
-    if (qobject_cast<const shell::ui::Overlay*>(widget)) return true;
-  }
-  return false;
-}
-
-bool isTextInput(const QWidget* widget) {
-  return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
-         qobject_cast<const QPlainTextEdit*>(widget);
-}
-
 QHBoxLayout* flowRow(QWidget* parent, int spacing) {
   auto* row = new QHBoxLayout(parent);
   row->setContentsMargins(0, 0, 0, 0);
@@ -73,14 +53,10 @@ FingerGuideExplorer::FingerGuideExplorer(shell::ui::AppContext& context, QWidget
     : QWidget(parent)
     , m_context(context)
     , m_settings(new PracticeAidSettingsValue(context.records, context.wallClock, this))
-    , m_flash(new QTimer(this))
+    , m_flash(context.timers, [this] { refresh(); })
     , m_announcer(new shell::ui::LiveAnnouncer(this)) {
-  m_flash->setSingleShot(true);
-  m_flash->setInterval(kFlashMs);
-  connect(m_flash, &QTimer::timeout, this, [this] {
-    m_flashCode.reset();
-    refresh();
-  });
+  shell::ui::WindowKeys::listen(
+      *this, [this](const input::KeyEvent& key, input::KeyFocus) { return pressKey(key); });
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -247,7 +223,7 @@ void FingerGuideExplorer::refresh() {
     highlight.altGr = target->altGr;
     highlight.highlightCodes = fingerCodes(target->finger);
   }
-  highlight.pressedCode = m_flashCode;
+  highlight.pressedCode = m_flash.pressedCode();
   highlight.colorized = settings.colorKeys;
   highlight.showFingerMap = m_fingerMap->isChecked() && settings.colorKeys;
   m_keyboard->setKeyboardLayout(layout);
@@ -293,36 +269,10 @@ void FingerGuideExplorer::refreshCard(const std::optional<KeyTarget>& target) {
   row->addStretch(1);
 }
 
-void FingerGuideExplorer::showEvent(QShowEvent*) {
-  if (m_listening) return;
-  m_listening = true;
-  qApp->installEventFilter(this);
-}
-
-void FingerGuideExplorer::hideEvent(QHideEvent*) {
-  m_listening = false;
-  qApp->removeEventFilter(this);
-}
-
-bool FingerGuideExplorer::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const auto* receiver = qobject_cast<QWidget*>(watched);
-  if (!receiver || receiver->window() != window()) return false;
-  return pressKey(static_cast<QKeyEvent*>(event));
-}
-
-bool FingerGuideExplorer::pressKey(QKeyEvent* event) {
-  const QWidget* focus = QApplication::focusWidget();
-  if (isInOverlay(focus)) return false;
-  const GuideFocus where{isTextInput(focus),
-                         qobject_cast<const QAbstractButton*>(focus) != nullptr};
-  const KeyboardLayout& layout = m_context.preferences.currentLayout();
-  const std::optional<KeyTarget> target =
-      guideKeyPress(platform::toKeyEvent(*event), where, layout);
+bool FingerGuideExplorer::pressKey(const input::KeyEvent& key) {
+  const std::optional<KeyTarget> target = guideKeyPress(key, m_context.preferences.currentLayout());
   if (!target) return false;
-  event->accept();
-  m_flashCode = target->code;
-  m_flash->start();
+  m_flash.flash(target->code);
   select({target->key, target->code});
   return true;
 }

@@ -6,11 +6,11 @@
 #include <QWidget>
 
 #include "keyboard/guide_selection.h"
+#include "keyboard/key_flash.h"
 #include "keyboard/key_target.h"
 #include "keyboard/practice_aid_settings.h"
 
 class QLabel;
-class QTimer;
 class QVBoxLayout;
 
 namespace keystrel::shell::ui {
@@ -33,8 +33,6 @@ class OnScreenKeyboard;
 class FingerGuideExplorer : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kFlashMs = 140;
-
   explicit FingerGuideExplorer(shell::ui::AppContext& context, QWidget* parent = nullptr);
 
   void select(const GuideSelection& selection);
@@ -48,11 +46,6 @@ class FingerGuideExplorer : public QWidget {
   QList<KeyCapButton*> fingerKeys() const { return m_fingerKeys; }
   QString announcement() const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-
  private:
   QWidget* pillRow();
   QWidget* handsRow();
@@ -60,13 +53,12 @@ class FingerGuideExplorer : public QWidget {
   QWidget* buildCard();
   void refresh();
   void refreshCard(const std::optional<KeyTarget>& target);
-  bool pressKey(QKeyEvent* event);
+  bool pressKey(const input::KeyEvent& key);
 
   shell::ui::AppContext& m_context;
   PracticeAidSettingsValue* m_settings;
   GuideSelection m_selection{QStringLiteral("f"), std::nullopt};
-  std::optional<QString> m_flashCode;
-  QTimer* m_flash;
+  KeyFlash m_flash;
   QList<FingerPill*> m_pills;
   OnScreenKeyboard* m_keyboard;
   QWidget* m_handsRow;
@@ -83,7 +75,6 @@ class FingerGuideExplorer : public QWidget {
   QWidget* m_keysRow;
   QList<KeyCapButton*> m_fingerKeys;
   shell::ui::LiveAnnouncer* m_announcer;
-  bool m_listening = false;
 };
 
 }  // namespace keystrel::keyboard::ui

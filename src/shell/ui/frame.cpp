@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "shell/interface_preferences.h"
@@ -24,7 +23,8 @@ Frame::Frame(AppContext& context, const ScreenRegistry& screens, QWidget* parent
     , m_sidebar(new Sidebar(context.palette, context.motion, this))
     , m_topBar(new TopBar(context.palette, context.theme, context.motion, this))
     , m_savingNotice(new SavingNotice(context.records, context.palette, this))
-    , m_content(new ContentArea(this)) {
+    , m_content(new ContentArea(this))
+    , m_deferred(context.timers) {
   new ToolTips(context.palette, context.motion, this);
   auto* main = new QVBoxLayout;
   main->setContentsMargins(0, 0, 0, 0);
@@ -82,7 +82,8 @@ void Frame::showPlace(const ScreenPlace& place, bool fresh) {
     return;
   }
   m_content->showBusy();
-  QTimer::singleShot(0, this, [this, place] {
+  // Made from the event loop, so the busy view shows meanwhile.
+  m_deferred.start(0, [this, place] {
     // The learner may have moved on meanwhile.
     if (screenKey(place) == screenKey(m_context.navigation.place())) showScreenOf(place);
   });

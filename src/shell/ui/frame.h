@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QWidget>
 
+#include "core/timer_group.h"
 #include "shell/screens.h"
 #include "shell/sidebar_rule.h"
 
@@ -53,6 +54,7 @@ class Frame : public QWidget {
   QPointer<QWidget> m_edgeTab;
   std::optional<SidebarOverride> m_override;
   QSet<ScreenId> m_made;  // screens already made once appear at once after that
+  core::TimerGroup m_deferred;
 };
 
 }  // namespace keystrel::shell::ui

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -76,7 +75,8 @@ ClickSounds::ClickSounds(QWidget& window, shell::ui::AppContext& context)
     : QObject(&window)
     , m_window(&window)
     , m_context(context)
-    , m_switch(new SoundSwitchValue(context.records, context.wallClock, this)) {
+    , m_switch(new SoundSwitchValue(context.records, context.wallClock, this))
+    , m_resultsDrawn(context.timers) {
   // The window's own handle sees each click once, before any widget does.
   if (QWindow* handle = window.windowHandle()) handle->installEventFilter(this);
 }
@@ -106,7 +106,7 @@ void ClickSounds::clicked(QWidget* target) {
   if (!sound.pending) return;
   const InterfaceState before = interfaceState();
   const ClickedElement control = *sound.pending;
-  QTimer::singleShot(kResultDrawnMs, this, [this, before, control] {
+  m_resultsDrawn.start(kResultDrawnMs, [this, before, control] {
     if (!m_switch->value()->on) return;
     playClickSound(m_context.sounds, clickSoundAfter(control, before, interfaceState()));
   });

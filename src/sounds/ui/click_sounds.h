@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "core/timer_group.h"
 #include "sounds/click_sound_rule.h"
 #include "sounds/sound_switch.h"
 
@@ -34,6 +35,7 @@ class ClickSounds : public QObject {
   QPointer<QWidget> m_window;
   shell::ui::AppContext& m_context;
   SoundSwitchValue* m_switch;
+  core::TimerGroup m_resultsDrawn;
 };
 
 // Installs the click sounds once for the whole window (which must be shown).

@@ -2,15 +2,13 @@
 
 #include <cmath>
 
-#include <QApplication>
-#include <QKeyEvent>
+#include <QEvent>
 
-#include "input/key_conversion.h"
-#include "platform/key_events.h"
 #include "shell/cubic_bezier.h"
 #include "shell/ui/compact_window.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/tween.h"
+#include "shell/ui/window_keys.h"
 #include "typing/passage_layout.h"
 #include "typing/ui/focus_prompt.h"
 #include "typing/ui/passage_dim_effect.h"
@@ -45,6 +43,12 @@ TypingArea::TypingArea(shell::ui::Motion& motion, const TypingAreaStyle& style, 
     m_prompt->setOpacity(amount);
     m_prompt->setVisible(amount > 0);
   });
+  shell::ui::WindowKeys::listen(
+      *this,
+      [this](const input::KeyEvent& key, input::KeyFocus focus) {
+        return refocusFromWindow(key, focus);
+      },
+      m_input);
 }
 
 TypingArea::~TypingArea() = default;
@@ -156,22 +160,16 @@ void TypingArea::hideEvent(QHideEvent* event) {
 bool TypingArea::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_watchedWindow) {
     if (event->type() == QEvent::Resize) updateFontSize();
-    if (event->type() == QEvent::KeyPress && refocusFromWindow(static_cast<QKeyEvent*>(event))) {
-      return true;
-    }
   }
   return QWidget::eventFilter(watched, event);
 }
 
 // A typing key that reaches the window itself (no control has the focus) brings the focus
 // back to the input, and the key is typed there.
-bool TypingArea::refocusFromWindow(QKeyEvent* event) {
-  QWidget* focused = QApplication::focusWidget();
-  if (focused && focused != m_watchedWindow) return false;
-  const input::KeyEvent key = platform::toKeyEvent(*event);
-  if (input::isShortcut(key) || key.key.size() != 1) return false;
+bool TypingArea::refocusFromWindow(const input::KeyEvent& key, input::KeyFocus focus) {
+  if (focus.on != input::KeyFocusOn::Window || !input::typesOneCharacter(key)) return false;
   m_input->setFocus(Qt::OtherFocusReason);
-  QCoreApplication::sendEvent(m_input, event);
+  m_input->typeKey(key);
   return true;
 }
 

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "input/key_event.h"
+#include "input/window_key_rules.h"
 #include "typing/typing_state.h"
 #include "typing/ui/typing_area_style.h"
 
@@ -57,7 +59,7 @@ class TypingArea : public QWidget {
   void updateDimmed();
   void updateFontSize();
   void placeChildren();
-  bool refocusFromWindow(QKeyEvent* event);
+  bool refocusFromWindow(const input::KeyEvent& key, input::KeyFocus focus);
 
   shell::ui::Motion& m_motion;
   PassageView* m_passage;

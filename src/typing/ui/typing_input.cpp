@@ -3,6 +3,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
+#include "input/key_conversion.h"
+#include "input/window_key_rules.h"
 #include "platform/key_events.h"
 #include "typing/typing_input_driver.h"
 
@@ -40,19 +42,27 @@ QVariant TypingInput::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void TypingInput::keyPressEvent(QKeyEvent* event) {
-  if (!m_driver) {
-    event->ignore();
-    return;
-  }
-  const bool handled = m_driver->keyDown(platform::toKeyEvent(*event, m_composing));
-  const std::optional<platform::TextInput> text = platform::textInputOf(*event);
-  if (text) m_driver->beforeInput(text->inputType, text->data);
   // Shortcuts travel on to the window; everything typed stays here.
-  if (handled || text) {
+  if (deliver(platform::toKeyEvent(*event, m_composing), platform::textInputOf(*event))) {
     event->accept();
   } else {
     event->ignore();
   }
+}
+
+bool TypingInput::typeKey(const input::KeyEvent& key) {
+  // Such a key inserts just the character it names.
+  std::optional<platform::TextInput> text;
+  if (input::typesOneCharacter(key)) text = platform::TextInput{input::kInsertText, key.key};
+  return deliver(key, text);
+}
+
+bool TypingInput::deliver(const input::KeyEvent& key,
+                          const std::optional<platform::TextInput>& text) {
+  if (!m_driver) return false;
+  const bool handled = m_driver->keyDown(key);
+  if (text) m_driver->beforeInput(text->inputType, text->data);
+  return handled || text;
 }
 
 void TypingInput::keyReleaseEvent(QKeyEvent* event) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QWidget>
 
+#include "input/key_event.h"
+#include "platform/key_events.h"
 #include "shell/ui/controls/accessible_control.h"
 
 namespace keystrel::typing {
@@ -20,6 +24,8 @@ class TypingInput : public QWidget, public shell::ui::AccessibleControl {
 
   void setDriver(TypingInputDriver* driver) { m_driver = driver; }
   void setCaretRect(const QRect& rect) { m_caretRect = rect; }
+  // Types a key that came to the window while the input was away; true when taken.
+  bool typeKey(const input::KeyEvent& key);
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   // Screen readers meet it as an editable text field, as it behaves like one.
@@ -37,6 +43,8 @@ class TypingInput : public QWidget, public shell::ui::AccessibleControl {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  bool deliver(const input::KeyEvent& key, const std::optional<platform::TextInput>& text);
+
   TypingInputDriver* m_driver = nullptr;
   QRect m_caretRect;
   bool m_composing = false;

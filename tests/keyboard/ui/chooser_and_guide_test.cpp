@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "keyboard/key_flash.h"
 #include "keyboard/ui/finger_guide_explorer.h"
 #include "keyboard/ui/finger_pill.h"
 #include "keyboard/ui/key_button.h"
@@ -17,7 +18,9 @@
 #include "shell/interface_preferences.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/focus_ring.h"
+#include "shell/ui/controls/modal_dialog.h"
 #include "shell/ui/controls/switch.h"
+#include "shell/ui/controls/text_field.h"
 #include "support/shell_services.h"
 #include "typing/test_settings_value.h"
 
@@ -183,11 +186,32 @@ TEST_F(FingerGuide, KeyPressesSelectTheKeyUnlessTypingInAField) {
   EXPECT_EQ(selectedCode(), "a");
   EXPECT_EQ(explorer->selectedTarget()->key, "a");
   EXPECT_EQ(explorer->keyboard()->lookOf("a").state, KeyState::Pressed);
+  services.timers.advance(kKeyFlashMs - 1);
+  EXPECT_EQ(explorer->keyboard()->lookOf("a").state, KeyState::Pressed);
+  services.timers.advance(1);
+  EXPECT_EQ(explorer->keyboard()->lookOf("a").state, KeyState::Target);
 
   field->setFocus();
   QTest::keyClicks(field, "j");
   EXPECT_EQ(selectedCode(), "a");
   EXPECT_EQ(field->text(), "j");
+}
+
+TEST_F(FingerGuide, DialogsAndFocusedButtonsKeepTheirKeys) {
+  auto* dialog = new shell::ui::ModalDialog(services.palette, services.motion, &window, "Rename");
+  auto* name = new shell::ui::TextField(services.palette, "New name");
+  dialog->addContent(name);
+  dialog->setInitialFocus(name);
+  dialog->open();
+  QTest::keyClick(window.windowHandle(), Qt::Key_J);
+  EXPECT_EQ(name->text(), "j");
+  EXPECT_EQ(selectedCode(), "f");
+  dialog->dismiss();
+
+  // Space on a focused pill presses the pill instead of selecting the space bar.
+  pill(Finger::LeftPinky)->setFocus();
+  QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+  EXPECT_EQ(selectedCode(), "a");
 }
 
 TEST_F(FingerGuide, AClickOnADeadKeySelectsThatKey) {

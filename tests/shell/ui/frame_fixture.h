@@ -31,6 +31,7 @@ class FrameFixture : public ::testing::Test {
   void settle() {
     for (int i = 0; i < 3; ++i) {
       QApplication::processEvents();
+      services.timers.advance(0);
       services.tasks.runAll();
     }
   }

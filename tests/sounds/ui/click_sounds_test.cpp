@@ -49,12 +49,17 @@ class ClickSoundsFixture : public ::testing::Test {
     return widget;
   }
 
-  // Clicks through the window, as a real click, and waits until the result is drawn.
-  void click(QWidget* widget) {
+  // Clicks through the window, as a real click.
+  void press(QWidget* widget) {
     layout->activate();
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
                       widget->mapTo(&window, widget->rect().center()));
-    QTest::qWait(ClickSounds::kResultDrawnMs * 3);
+    QApplication::processEvents();
+  }
+  // Clicks and lets the time pass until the result is drawn.
+  void click(QWidget* widget) {
+    press(widget);
+    services.timers.advance(ClickSounds::kResultDrawnMs);
   }
 
   // The click sounds played, by name.
@@ -176,6 +181,25 @@ TEST_F(ClickSoundsFixture, TheDialogsDoneCloses) {
   settings->open();
   click(done);
   EXPECT_EQ(played(), QStringList{"close"});
+}
+
+TEST_F(ClickSoundsFixture, AnOpeningSoundWaitsUntilTheDialogIsDrawn) {
+  auto* opener = add(new Button(services.palette, "Change"));
+  ModalDialog* settings = dialog("Test settings");
+  Button* done = settings->addAction("Done");
+  QObject::connect(opener, &Button::clicked, settings, &ModalDialog::open);
+  QObject::connect(done, &Button::clicked, settings, &ModalDialog::dismiss);
+  press(opener);
+  services.timers.advance(ClickSounds::kResultDrawnMs - 1);
+  EXPECT_TRUE(played().isEmpty());
+  services.timers.advance(1);
+  EXPECT_EQ(played(), QStringList{"open"});
+
+  // Gone before the result is drawn: nothing is left to play.
+  press(done);
+  delete window.findChild<ClickSounds*>();
+  services.timers.advance(ClickSounds::kResultDrawnMs);
+  EXPECT_EQ(played(), QStringList{"open"});
 }
 
 TEST_F(ClickSoundsFixture, WithSoundOffClicksAreSilentAndNothingIsDecoded) {

@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include "shell/ui/controls/modal_dialog.h"
+#include "shell/ui/controls/text_field.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
 #include "typing/typing_input_driver.h"
@@ -122,8 +125,26 @@ TEST_F(TypingAreaFixture, ATypingKeyOnTheBareWindowRefocusesAndTypes) {
 
   // With a control focused, keys are that control's business.
   button->setFocus();
-  QTest::keyClick(&window, Qt::Key_E);
+  QTest::keyClick(window.windowHandle(), Qt::Key_E);
   EXPECT_EQ(state.progress.keystrokes, 1);
+}
+
+TEST_F(TypingAreaFixture, DialogsAndFocusedButtonsKeepTheirKeys) {
+  auto* dialog = new shell::ui::ModalDialog(palette, motion, &window, QStringLiteral("Rename"));
+  auto* name = new shell::ui::TextField(palette, QStringLiteral("New name"));
+  dialog->addContent(name);
+  dialog->setInitialFocus(name);
+  dialog->open();
+  QTest::keyClick(window.windowHandle(), 'R');
+  EXPECT_EQ(name->text(), QStringLiteral("R"));
+  dialog->dismiss();
+
+  QSignalSpy clicks(button, &QPushButton::clicked);
+  button->setFocus();
+  QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(state.progress.keystrokes, 0);
+  EXPECT_TRUE(button->hasFocus());
 }
 
 TEST_F(TypingAreaFixture, NoPromptOnceFinished) {
