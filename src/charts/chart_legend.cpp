@@ -7,6 +7,7 @@
 #include "charts/chart_frame.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::charts {
 
@@ -19,7 +20,7 @@ class Swatch : public QWidget {
   Swatch(const ChartFrame& frame, QString key, QWidget* parent)
       : QWidget(parent), m_frame(frame), m_key(std::move(key)) {
     setFixedSize(kSwatch, kSwatch);
-    connect(&frame.palette(), &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+    shell::ui::repaintOnThemeChange(this, frame.palette());
   }
 
  protected:

@@ -6,6 +6,7 @@
 
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
@@ -28,7 +29,7 @@ FingerPill::FingerPill(const shell::ui::Palette& palette, Finger finger, const Q
   setCheckable(true);
   setCursor(Qt::PointingHandCursor);
   setFont(shell::ui::interfaceFont(kTextPx, QFont::Medium));
-  connect(&palette, &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+  shell::ui::repaintOnThemeChange(this, palette);
 }
 
 QSize FingerPill::sizeHint() const {

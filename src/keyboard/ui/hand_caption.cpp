@@ -11,6 +11,7 @@
 #include "shell/ui/drawing_cache.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
@@ -30,7 +31,7 @@ class HandCaption::Line : public QWidget, public shell::ui::AccessibleControl {
       , m_font(shell::ui::interfaceFont(kCaptionPx))
       , m_strongFont(shell::ui::interfaceFont(kCaptionPx, QFont::Bold)) {
     installAccessibility();
-    connect(&palette, &shell::ui::Palette::changed, this, [this] { update(); });
+    shell::ui::repaintOnThemeChange(this, palette);
   }
 
   void setText(const HandCaptionText& text) {

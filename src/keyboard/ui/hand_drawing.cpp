@@ -13,22 +13,20 @@
 #include "shell/ui/drawing_cache.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 #include "shell/ui/tween.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
 
 using shell::ColourRole;
+using shell::ui::tweened;
+using shell::ui::withOpacity;
 
 constexpr double kChangeMs = 180;
 constexpr shell::CubicBezier kRaiseCurve{0.22, 1, 0.36, 1};
 constexpr int kThumbIndex = 4;
 constexpr int kPreferredWidth = 150;
-
-QColor withAlpha(QColor colour, double alpha) {
-  colour.setAlphaF(static_cast<float>(alpha));
-  return colour;
-}
 
 QPainterPath palmPath() {
   QPainterPath path;
@@ -49,11 +47,6 @@ QPainterPath palmPath() {
     }
   }
   return path;
-}
-
-QColor blend(const QColor& from, const QColor& to, double t) {
-  if (t >= 1 || !from.isValid()) return to;
-  return shell::ui::mixed(from, to, t);
 }
 
 // Room around a finger's bar for its glow, in drawing units.
@@ -106,7 +99,7 @@ HandDrawing::HandDrawing(const shell::ui::Palette& palette, shell::ui::Motion& m
     connect(raise, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
   }
   connect(m_colourChange, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
-  connect(&palette, &shell::ui::Palette::changed, this, [this] { applyFingers(false); });
+  shell::ui::repaintOnThemeChange(this, palette, [this] { applyFingers(false); });
   applyFingers(false);
 }
 
@@ -138,23 +131,23 @@ HandDrawing::FingerPaint HandDrawing::paintFor(Finger finger) const {
   const QColor colour = m_palette.color(finger);
   switch (fingerRole(finger, m_active, m_secondary)) {
     case FingerRole::Active:
-      return {colour, shell::ui::darkened(colour, 0.3), withAlpha(Qt::white, 0.82), true};
+      return {colour, shell::ui::darkened(colour, 0.3), withOpacity(Qt::white, 0.82), true};
     case FingerRole::Secondary:
-      return {shell::ui::mixed(face, colour, 0.3), withAlpha(colour, 0.7), withAlpha(colour, 0.6),
-              false};
+      return {shell::ui::mixed(face, colour, 0.3), withOpacity(colour, 0.7),
+              withOpacity(colour, 0.6), false};
     case FingerRole::Other:
       break;
   }
   return {face, m_palette.color(ColourRole::KeyBorder),
-          withAlpha(m_palette.color(ColourRole::KeyForeground), 0.12), false};
+          withOpacity(m_palette.color(ColourRole::KeyForeground), 0.12), false};
 }
 
 HandDrawing::FingerPaint HandDrawing::currentPaint(int index, double progress) const {
   const auto slot = static_cast<std::size_t>(index);
   const FingerPaint& from = m_from.at(slot);
   const FingerPaint& to = m_to.at(slot);
-  return {blend(from.fill, to.fill, progress), blend(from.outline, to.outline, progress),
-          blend(from.nail, to.nail, progress), to.shadow};
+  return {tweened(from.fill, to.fill, progress), tweened(from.outline, to.outline, progress),
+          tweened(from.nail, to.nail, progress), to.shadow};
 }
 
 void HandDrawing::applyFingers(bool animate) {
@@ -253,7 +246,8 @@ HandDrawing::Layer HandDrawing::fingerLayer(int index, const FingerPaint& look) 
         if (look.shadow) {
           // A soft glow in the finger's colour, widening stroke by stroke.
           for (int ring = kGlowRings; ring >= 1; --ring) {
-            painter.strokePath(path, QPen(withAlpha(look.fill, kGlowAlpha), ring * kGlowRingWidth));
+            painter.strokePath(path,
+                               QPen(withOpacity(look.fill, kGlowAlpha), ring * kGlowRingWidth));
           }
         }
         painter.fillPath(path, look.fill);

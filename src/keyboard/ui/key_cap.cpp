@@ -8,6 +8,7 @@
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
@@ -34,7 +35,7 @@ KeyCap::KeyCap(const shell::ui::Palette& palette, const QString& text, QWidget* 
   installAccessibility();
   setAccessibleName(text);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  connect(&palette, &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+  shell::ui::repaintOnThemeChange(this, palette);
 }
 
 void KeyCap::setText(const QString& text) {

@@ -10,6 +10,7 @@
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
@@ -31,7 +32,7 @@ KeyboardChooserTab::KeyboardChooserTab(shell::ui::AppContext& context, QWidget* 
           [this] { KeyboardChooserSheet::openOver(window(), m_context); });
   connect(&context.preferences, &shell::InterfacePreferencesValue::layoutChanged, this,
           &KeyboardChooserTab::refresh);
-  connect(&context.palette, &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+  shell::ui::repaintOnThemeChange(this, context.palette);
   refresh();
 }
 

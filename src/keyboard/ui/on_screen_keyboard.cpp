@@ -17,6 +17,7 @@
 #include "shell/ui/line_icon.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 #include "shell/ui/tween.h"
 
 namespace keystrel::keyboard::ui {
@@ -79,7 +80,7 @@ OnScreenKeyboard::OnScreenKeyboard(const shell::ui::Palette& palette, shell::ui:
   m_lift->jumpTo(1);
   connect(m_colourChange, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
   connect(m_lift, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
-  connect(&palette, &shell::ui::Palette::changed, this, [this] {
+  shell::ui::repaintOnThemeChange(this, palette, [this] {
     m_coloursOfLook.clear();
     forgetKeptPictures();
     refreshLooks(false);

@@ -13,6 +13,7 @@
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/sidebar_entry.h"
+#include "shell/ui/theme_repaint.h"
 #include "shell/ui/tween.h"
 
 namespace keystrel::shell::ui {
@@ -30,7 +31,7 @@ class SidebarLogo : public QWidget {
       : QWidget(parent), m_palette(palette) {
     setAccessibleName(QStringLiteral("Keystrel"));
     setFixedHeight(40);
-    connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+    repaintOnThemeChange(this, palette);
   }
 
  protected:
@@ -76,7 +77,7 @@ Sidebar::Sidebar(const Palette& palette, Motion& motion, QWidget* parent)
     , m_learningHeading(new QLabel(QStringLiteral("Learning"))) {
   setAccessibleName(QStringLiteral("Main"));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
   applyTextStyle(m_learningHeading, palette, kGroupHeading);
   m_learningHeading->setContentsMargins(kPadding, 8, 0, 4);
 

@@ -11,6 +11,7 @@
 #include "shell/ui/fonts.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -36,7 +37,7 @@ SidebarEntry::SidebarEntry(const ScreenDefinition& screen, const Palette& palett
   setCursor(Qt::PointingHandCursor);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(kHeight);
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
   auto* ring = new FocusRing(palette, this);
   ring->setRadius(kRadiusMedium);
 }

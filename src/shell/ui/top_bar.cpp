@@ -8,6 +8,7 @@
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_menu.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 
@@ -44,7 +45,7 @@ TopBar::TopBar(const Palette& palette, ThemeController& theme, Motion& motion, Q
 
   connect(m_toggle, &QAbstractButton::clicked, this, &TopBar::toggleSidebar);
   connect(m_settings, &QAbstractButton::clicked, this, &TopBar::practiceSettingsRequested);
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
 }
 
 void TopBar::setArea(const QString& area) {

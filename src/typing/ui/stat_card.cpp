@@ -11,6 +11,7 @@
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::typing::ui {
 
@@ -80,7 +81,7 @@ StatCard::StatCard(const shell::ui::Palette& palette, const StatCardContent& con
   setAccessibleName(QStringList{content.label, content.value, content.unit, content.hint}
                         .filter(QRegularExpression(QStringLiteral("\\S")))
                         .join(QLatin1Char(' ')));
-  connect(&palette, &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+  shell::ui::repaintOnThemeChange(this, palette);
 }
 
 void StatCard::paintEvent(QPaintEvent*) {

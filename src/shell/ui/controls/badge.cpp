@@ -6,6 +6,7 @@
 
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -29,7 +30,7 @@ Badge::Badge(const Palette& palette, const QString& text, const QString& iconNam
   installAccessibility();
   setAccessibleName(text);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  connect(&palette, &Palette::changed, this, [this] { update(); });
+  repaintOnThemeChange(this, palette);
 }
 
 const BadgeColours& Badge::colours() const {

@@ -13,6 +13,7 @@
 #include "shell/ui/fonts.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 
@@ -28,7 +29,7 @@ Button::Button(const Palette& palette, const QString& text, const ButtonLook& lo
   setFocusPolicy(Qt::StrongFocus);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   connect(m_ring, &FocusRing::activeChanged, this, qOverload<>(&QWidget::update));
-  connect(&palette, &Palette::changed, this, &Button::refresh);
+  repaintOnThemeChange(this, palette, [this] { refresh(); });
   setText(text);
   refresh();
 }

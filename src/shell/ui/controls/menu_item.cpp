@@ -10,6 +10,7 @@
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -34,7 +35,7 @@ MenuItem::MenuItem(const Palette& palette, const QString& label, const QString& 
   setAttribute(Qt::WA_Hover);
   setFocusPolicy(Qt::StrongFocus);
   setFont(interfaceFont(kLabelPx));
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
 }
 
 void MenuItem::setChosenNote(const QString& note) {

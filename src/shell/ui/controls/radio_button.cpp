@@ -8,6 +8,7 @@
 #include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 
@@ -30,7 +31,7 @@ RadioButton::RadioButton(const Palette& palette, const QString& label, QWidget* 
   } else {
     m_ring->setShape(circleRect(), style.circle / 2.0);
   }
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
 }
 
 QRect RadioButton::circleRect() const {

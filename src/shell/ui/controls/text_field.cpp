@@ -6,6 +6,7 @@
 #include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 
@@ -23,7 +24,7 @@ TextField::TextField(const Palette& palette, const QString& accessibleName, QWid
   setFont(interfaceFont(style.textPx));
   setAttribute(Qt::WA_MacShowFocusRect, false);
   m_ring->setRadius(style.radius);
-  connect(&palette, &Palette::changed, this, &TextField::refresh);
+  repaintOnThemeChange(this, palette, [this] { refresh(); });
   refresh();
 }
 

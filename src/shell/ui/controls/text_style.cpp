@@ -4,6 +4,7 @@
 
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -33,9 +34,8 @@ void applyTextStyle(QLabel* label, const Palette& palette, const TextStyle& styl
   if (auto old = label->property(tag.constData()); old.isValid()) {
     QObject::disconnect(old.value<QMetaObject::Connection>());
   }
-  const QMetaObject::Connection connection =
-      QObject::connect(&palette, &Palette::changed, label,
-                       [label, &palette, role] { applyColour(label, palette, role); });
+  const QMetaObject::Connection connection = repaintOnThemeChange(
+      label, palette, [label, &palette, role] { applyColour(label, palette, role); });
   label->setProperty(tag.constData(), QVariant::fromValue(connection));
 }
 
