@@ -31,7 +31,7 @@ QColor ChartFrame::colour(const QString& key) const {
 }
 
 QFont ChartFrame::axisFont(double pixelSize) const {
-  return shell::ui::interfaceFont(pixelSize);
+  return shell::ui::fontAtSize(shell::ui::TextFamily::Interface, pixelSize);
 }
 
 QColor ChartFrame::axisColour() const {

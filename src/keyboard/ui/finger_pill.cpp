@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_repaint.h"
 
@@ -17,7 +17,7 @@ constexpr int kHeight = 32;
 constexpr int kDot = 10;
 constexpr int kPaddingX = 12;
 constexpr int kGap = 8;
-constexpr double kTextPx = 13;
+constexpr shell::ui::TextStyle kPillText{13.0, QFont::Medium};
 
 }  // namespace
 
@@ -28,7 +28,7 @@ FingerPill::FingerPill(const shell::ui::Palette& palette, Finger finger, const Q
   setText(text);
   setCheckable(true);
   setCursor(Qt::PointingHandCursor);
-  setFont(shell::ui::interfaceFont(kTextPx, QFont::Medium));
+  setFont(shell::ui::fontFor(kPillText));
   shell::ui::repaintOnThemeChange(this, palette);
 }
 

@@ -63,7 +63,8 @@ void KeyCap::setStyle(const KeyCapStyle& style) {
 }
 
 QSize KeyCap::sizeHint() const {
-  const QFontMetricsF metrics(shell::ui::monoFont(m_style.textPx, QFont::DemiBold));
+  const QFontMetricsF metrics(
+      shell::ui::fontAtSize(shell::ui::TextFamily::Mono, m_style.textPx, QFont::DemiBold));
   const double width = metrics.horizontalAdvance(m_text) + 2 * kPaddingShare * m_style.height;
   return {std::max(m_style.height, static_cast<int>(std::ceil(width))), m_style.height + kEdge};
 }
@@ -78,7 +79,8 @@ void KeyCap::paintEvent(QPaintEvent*) {
                {colours.face, colours.border, colours.text, colours.edge, Qt::transparent, 0},
                m_palette.color(shell::ColourRole::KeyFace));
   painter.setPen(colours.text);
-  painter.setFont(shell::ui::monoFont(m_style.textPx, QFont::DemiBold));
+  painter.setFont(
+      shell::ui::fontAtSize(shell::ui::TextFamily::Mono, m_style.textPx, QFont::DemiBold));
   painter.drawText(face, Qt::AlignCenter, m_text);
 }
 

@@ -8,7 +8,7 @@
 #include "shell/interface_preferences.h"
 #include "shell/ui/app_context.h"
 #include "shell/ui/controls/radii.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_repaint.h"
 
@@ -20,6 +20,8 @@ using shell::ColourRole;
 constexpr int kHeight = 76;
 constexpr int kIconPx = 16;
 constexpr double kTextPx = 10;
+constexpr shell::ui::TextStyle kLayoutIdText{kTextPx, QFont::Bold, std::nullopt,
+                                             shell::ui::TextFamily::Mono};
 
 }  // namespace
 
@@ -72,7 +74,7 @@ void KeyboardChooserTab::paintEvent(QPaintEvent*) {
   painter.drawPixmap(QRectF((width() - kIconPx) / 2.0, top, kIconPx, kIconPx), icon,
                      QRectF(icon.rect()));
   painter.setPen(text);
-  painter.setFont(shell::ui::monoFont(kTextPx, QFont::Bold));
+  painter.setFont(shell::ui::fontFor(kLayoutIdText));
   painter.drawText(QRectF(0, top + kIconPx + 6, width(), kTextPx * 1.3), Qt::AlignCenter,
                    this->text());
 }

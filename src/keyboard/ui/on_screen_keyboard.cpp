@@ -155,9 +155,10 @@ void OnScreenKeyboard::rebuildGeometry() {
   m_geometryLayout = m_layout;
   m_geometry = keyboardGeometry(*m_layout, width);
   forgetKeptPictures();
-  m_labelFont = shell::ui::monoFont(m_geometry.labelPx, QFont::DemiBold);
-  m_legendFont = shell::ui::monoFont(m_geometry.legendPx, QFont::DemiBold);
-  m_modifierFont = shell::ui::interfaceFont(m_geometry.modifierPx);
+  using shell::ui::TextFamily;
+  m_labelFont = shell::ui::fontAtSize(TextFamily::Mono, m_geometry.labelPx, QFont::DemiBold);
+  m_legendFont = shell::ui::fontAtSize(TextFamily::Mono, m_geometry.legendPx, QFont::DemiBold);
+  m_modifierFont = shell::ui::fontAtSize(TextFamily::Interface, m_geometry.modifierPx);
 }
 
 void OnScreenKeyboard::rebuildButtons() {

@@ -8,7 +8,6 @@
 #include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/controls/tooltips.h"
-#include "shell/ui/fonts.h"
 #include "shell/ui/logo_mark.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
@@ -22,6 +21,8 @@ namespace {
 constexpr int kWidthChangeMs = 200;
 constexpr int kPadding = 8;
 constexpr int kEntryGap = 2;
+
+constexpr TextStyle kProductNameText{18.0, QFont::DemiBold, ColourRole::Foreground};
 
 // The logo mark with the product's name beside it; the name is always announced, and shown
 // only when there is room for it.
@@ -41,8 +42,8 @@ class SidebarLogo : public QWidget {
     paintLogoMark(painter, mark, m_palette);
     const QRect word = rect().adjusted(40, 0, 0, 0);
     if (word.width() < 80) return;  // closed: announced, not drawn
-    painter.setFont(interfaceFont(18, QFont::DemiBold));
-    painter.setPen(m_palette.color(ColourRole::Foreground));
+    painter.setFont(fontFor(kProductNameText));
+    painter.setPen(colourFor(m_palette, kProductNameText));
     painter.drawText(word, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Keystrel"));
   }
 

@@ -10,7 +10,7 @@
 #include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/controls/pointer_hover.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_repaint.h"
@@ -76,7 +76,7 @@ const ButtonColours& Button::colours() const {
 }
 
 void Button::refresh() {
-  setFont(interfaceFont(m_metrics.textPx, m_metrics.weight));
+  setFont(fontFor(m_metrics.text));
   m_icon = m_iconName.isEmpty() ? QPixmap()
                                 : lineIcon(m_iconName, resolve(m_palette, colours().text),
                                            m_metrics.iconPx, devicePixelRatioF());

@@ -6,6 +6,7 @@
 #include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/role_colour.h"
+#include "shell/ui/controls/text_style.h"
 
 namespace keystrel::shell::ui {
 
@@ -49,7 +50,8 @@ struct RadioButtonStyle {
   int circle = 16;
   int dot = 8;
   int gap = 8;  // between the circle and the label
-  double textPx = 14.0;
+  TextStyle label{14.0};
+  TextStyle segmentLabel{14.0, QFont::Medium};  // drawn in a segment's box
   int segmentHeight = 32;
   int segmentPaddingX = 12;
   double radius = kRadiusLarge;

@@ -7,7 +7,7 @@
 #include "shell/cubic_bezier.h"
 #include "shell/ui/colour.h"
 #include "shell/ui/controls/focus_ring.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_repaint.h"
 #include "shell/ui/tween.h"
@@ -24,7 +24,7 @@ Switch::Switch(const Palette& palette, Motion& motion, const QString& label, QWi
   installAccessibility();
   setCheckable(true);
   setFocusPolicy(Qt::StrongFocus);
-  setFont(interfaceFont(style.textPx, QFont::Medium));
+  setFont(fontFor(style.label));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   m_ring->setShape(trackRect(), style.trackHeight / 2.0);
   connect(m_slide, &Tween::valueChanged, this, qOverload<>(&QWidget::update));

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 
 #include "shell/ui/controls/focus_ring.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_repaint.h"
 
@@ -21,7 +21,7 @@ TextField::TextField(const Palette& palette, const QString& accessibleName, QWid
   setFixedHeight(style.height);
   if (style.width > 0) setFixedWidth(style.width);
   setTextMargins(style.paddingX, 0, style.paddingX, 0);
-  setFont(interfaceFont(style.textPx));
+  setFont(fontFor(style.text));
   setAttribute(Qt::WA_MacShowFocusRect, false);
   m_ring->setRadius(style.radius);
   repaintOnThemeChange(this, palette, [this] { refresh(); });

@@ -20,9 +20,7 @@ void applyColour(QLabel* label, const Palette& palette, ColourRole role) {
 
 void applyTextStyle(QLabel* label, const Palette& palette, const TextStyle& style) {
   QFont font = label->font();
-  const bool mono = style.family == TextFamily::Mono;
-  font.setFamily(mono ? kMonoFontFamily : kInterfaceFontFamily);
-  font.setStyleStrategy(mono ? kMonoStyleStrategy : kInterfaceStyleStrategy);
+  setTextFamily(font, style.family);
   if (style.pixelSize) font.setPixelSize(qRound(*style.pixelSize));
   if (style.weight) font.setWeight(*style.weight);
   label->setFont(font);
@@ -37,6 +35,15 @@ void applyTextStyle(QLabel* label, const Palette& palette, const TextStyle& styl
   const QMetaObject::Connection connection = repaintOnThemeChange(
       label, palette, [label, &palette, role] { applyColour(label, palette, role); });
   label->setProperty(tag.constData(), QVariant::fromValue(connection));
+}
+
+QFont fontFor(const TextStyle& style) {
+  return fontAtSize(style.family, style.pixelSize.value_or(kBaseTextPx),
+                    style.weight.value_or(QFont::Normal));
+}
+
+QColor colourFor(const Palette& palette, const TextStyle& style) {
+  return palette.color(style.colour.value_or(ColourRole::Foreground));
 }
 
 }  // namespace keystrel::shell::ui
