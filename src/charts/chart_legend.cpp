@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "charts/chart_frame.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_repaint.h"
@@ -42,10 +43,10 @@ class Swatch : public QWidget {
 ChartLegend::ChartLegend(const ChartFrame& frame, QWidget* parent) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(16);
+  row->setSpacing(shell::ui::kSpace4);
   for (const SeriesDefinition& series : frame.series()) {
     auto* item = new QHBoxLayout;
-    item->setSpacing(6);
+    item->setSpacing(shell::ui::kSpace1_5);
     item->addWidget(new Swatch(frame, series.key, this));
     auto* label = new QLabel(series.label, this);
     shell::ui::applyTextStyle(label, frame.palette(), shell::ui::kHintText);

@@ -6,6 +6,7 @@
 #include "keyboard/ui/finger_guide_explorer.h"
 #include "shell/screens.h"
 #include "shell/ui/app_context.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/error_view.h"
 #include "shell/ui/page_heading.h"
 
@@ -16,7 +17,7 @@ FingerGuideScreen::FingerGuideScreen(shell::ui::AppContext& context, QWidget* pa
   setAccessibleName(shell::screenById(shell::ScreenId::FingerGuide).label);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(32);
+  column->setSpacing(shell::ui::kSpace8);
   column->addWidget(new shell::ui::PageHeading(
       context.palette, QStringLiteral("Keyboard finger guide"),
       QStringLiteral("Click any key, or just press one, to see which finger owns it. Nothing "

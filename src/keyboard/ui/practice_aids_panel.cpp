@@ -12,6 +12,7 @@
 #include "shell/ui/app_context.h"
 #include "shell/ui/colour.h"
 #include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_repaint.h"
 #include "typing/test_settings_value.h"
@@ -19,8 +20,8 @@
 namespace keystrel::keyboard::ui {
 namespace {
 
-constexpr int kPadding = 16;
-constexpr int kCaptionGap = 12;
+constexpr int kPadding = shell::ui::kSpace4;
+constexpr int kCaptionGap = shell::ui::kSpace3;
 constexpr int kPreferredWidth = 1100;
 
 }  // namespace

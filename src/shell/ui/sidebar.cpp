@@ -6,6 +6,7 @@
 
 #include "shell/cubic_bezier.h"
 #include "shell/ui/controls/accessible_control.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/controls/tooltips.h"
 #include "shell/ui/logo_mark.h"
@@ -19,8 +20,8 @@ namespace keystrel::shell::ui {
 namespace {
 
 constexpr int kWidthChangeMs = 200;
-constexpr int kPadding = 8;
-constexpr int kEntryGap = 2;
+constexpr int kPadding = kSpace2;
+constexpr int kEntryGap = kSpace0_5;
 
 constexpr TextStyle kProductNameText{18.0, QFont::DemiBold, ColourRole::Foreground};
 
@@ -80,7 +81,7 @@ Sidebar::Sidebar(const Palette& palette, Motion& motion, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   repaintOnThemeChange(this, palette);
   applyTextStyle(m_learningHeading, palette, kGroupHeading);
-  m_learningHeading->setContentsMargins(kPadding, 8, 0, 4);
+  m_learningHeading->setContentsMargins(kPadding, kSpace2, 0, kSpace1);
 
   auto* home = new SidebarGroup(QString(), this);
   home->add(addEntry(ScreenId::Home));
@@ -93,9 +94,9 @@ Sidebar::Sidebar(const Palette& palette, Motion& motion, QWidget* parent)
   column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
   column->setSpacing(kEntryGap);
   column->addWidget(m_logo);
-  column->addSpacing(8);
+  column->addSpacing(kSpace2);
   column->addWidget(home);
-  column->addSpacing(8);
+  column->addSpacing(kSpace2);
   column->addWidget(learning);
   column->addStretch(1);
   column->addWidget(addEntry(ScreenId::Help));

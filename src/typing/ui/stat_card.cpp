@@ -8,6 +8,7 @@
 
 #include "shell/ui/card.h"
 #include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
@@ -39,10 +40,10 @@ StatCard::StatCard(const shell::ui::Palette& palette, const StatCardContent& con
   const StatCardMetrics& metrics = size == StatCardSize::Small ? kSmall : kRegular;
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(metrics.padding, metrics.padding, metrics.padding, metrics.padding);
-  column->setSpacing(6);
+  column->setSpacing(shell::ui::kSpace1_5);
 
   auto* top = new QHBoxLayout;
-  top->setSpacing(6);
+  top->setSpacing(shell::ui::kSpace1_5);
   if (!content.icon.isEmpty()) {
     top->addWidget(shell::ui::lineIconLabel(palette, content.icon, ColourRole::MutedForeground,
                                             metrics.iconPx, this));
@@ -55,7 +56,7 @@ StatCard::StatCard(const shell::ui::Palette& palette, const StatCardContent& con
   column->addLayout(top);
 
   auto* figure = new QHBoxLayout;
-  figure->setSpacing(4);
+  figure->setSpacing(shell::ui::kSpace1);
   auto* value = new QLabel(content.value, this);
   const ColourRole valueColour =
       tone == StatTone::Primary ? ColourRole::Primary : ColourRole::Foreground;

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "shell/ui/app_context.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/error_view.h"
 #include "shell/ui/page_heading.h"
 #include "typing/ui/typing_test_view.h"
@@ -15,7 +16,7 @@ TypingTestScreen::TypingTestScreen(shell::ui::AppContext& context, QWidget* pare
   setAccessibleName(title);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(32);
+  column->setSpacing(shell::ui::kSpace8);
   column->addWidget(new shell::ui::PageHeading(
       context.palette, title,
       QStringLiteral(

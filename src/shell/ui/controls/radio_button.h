@@ -6,6 +6,7 @@
 #include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/role_colour.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 
 namespace keystrel::shell::ui {
@@ -55,12 +56,12 @@ struct RadioButtonStyle {
   int segmentHeight = 32;
   int segmentPaddingX = 12;
   double radius = kRadiusLarge;
-  int spacing = 12;  // between the options of a group
+  int spacing = kSpace3;  // between the options of a group
 };
 
 inline constexpr RadioButtonStyle kRadioButton{};
 inline constexpr RadioButtonStyle kSegment{
-    .colours = kSegmentColours, .segment = true, .spacing = 6};
+    .colours = kSegmentColours, .segment = true, .spacing = kSpace1_5};
 
 // One option of a RadioGroup. Pressing it only ever chooses it; the group does the rest,
 // including the arrow keys, which this option leaves to it.
