@@ -55,7 +55,7 @@ void TextLink::refreshFont() {
   // Only what the style names is set; the rest is inherited, so a plain link follows the
   // text it sits in.
   QFont font;
-  if (m_style.pixelSize || m_style.weight) font.setFamily(kInterfaceFontFamily);
+  if (m_style.pixelSize || m_style.weight) setTextFamily(font, TextFamily::Interface);
   if (m_style.pixelSize) font.setPixelSize(qRound(*m_style.pixelSize));
   if (m_style.weight) font.setWeight(*m_style.weight);
   setFont(font);
