@@ -2,6 +2,7 @@
 
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::charts {
 
@@ -17,7 +18,7 @@ ChartFrame::ChartFrame(const shell::ui::Palette& palette, SeriesDefinitions seri
     : QWidget(parent), m_palette(palette), m_series(std::move(series)) {
   setFixedHeight(height);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  connect(&palette, &shell::ui::Palette::changed, this, [this] {
+  shell::ui::repaintOnThemeChange(this, palette, [this] {
     if (m_chart) m_chart->update();
   });
 }
@@ -30,7 +31,7 @@ QColor ChartFrame::colour(const QString& key) const {
 }
 
 QFont ChartFrame::axisFont(double pixelSize) const {
-  return shell::ui::interfaceFont(pixelSize);
+  return shell::ui::fontAtSize(shell::ui::TextFamily::Interface, pixelSize);
 }
 
 QColor ChartFrame::axisColour() const {

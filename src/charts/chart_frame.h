@@ -25,6 +25,7 @@ class ChartFrame : public QWidget {
   const SeriesDefinitions& series() const { return m_series; }
   // The series' colour, or the foreground colour for an unknown key.
   QColor colour(const QString& key) const;
+  // Axis and ring texts take their size from the chart's style, which also lays them out.
   QFont axisFont(double pixelSize = 12.0) const;
   QColor axisColour() const;
 

@@ -5,8 +5,10 @@
 #include <QPainter>
 
 #include "charts/chart_frame.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::charts {
 
@@ -19,7 +21,7 @@ class Swatch : public QWidget {
   Swatch(const ChartFrame& frame, QString key, QWidget* parent)
       : QWidget(parent), m_frame(frame), m_key(std::move(key)) {
     setFixedSize(kSwatch, kSwatch);
-    connect(&frame.palette(), &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+    shell::ui::repaintOnThemeChange(this, frame.palette());
   }
 
  protected:
@@ -41,10 +43,10 @@ class Swatch : public QWidget {
 ChartLegend::ChartLegend(const ChartFrame& frame, QWidget* parent) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(16);
+  row->setSpacing(shell::ui::kSpace4);
   for (const SeriesDefinition& series : frame.series()) {
     auto* item = new QHBoxLayout;
-    item->setSpacing(6);
+    item->setSpacing(shell::ui::kSpace1_5);
     item->addWidget(new Swatch(frame, series.key, this));
     auto* label = new QLabel(series.label, this);
     shell::ui::applyTextStyle(label, frame.palette(), shell::ui::kHintText);

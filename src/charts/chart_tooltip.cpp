@@ -8,7 +8,7 @@
 #include "charts/chart_frame.h"
 #include "core/number_format.h"
 #include "shell/ui/card.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
 
 namespace keystrel::charts {
@@ -22,16 +22,19 @@ constexpr int kSwatch = 10;  // 0.625 rem
 constexpr int kGap = 8;
 constexpr int kValueGap = 16;
 constexpr int kAnchorGap = 12;
-constexpr double kTextPx = 12.0;
+constexpr shell::ui::TextStyle kTitleText{12.0, QFont::DemiBold};
+constexpr shell::ui::TextStyle kLabelText{12.0};
+constexpr shell::ui::TextStyle kValueText{12.0, QFont::Bold, std::nullopt,
+                                          shell::ui::TextFamily::Mono};
 
 QFont titleFont() {
-  return shell::ui::interfaceFont(kTextPx, QFont::DemiBold);
+  return shell::ui::fontFor(kTitleText);
 }
 QFont labelFont() {
-  return shell::ui::interfaceFont(kTextPx);
+  return shell::ui::fontFor(kLabelText);
 }
 QFont valueFont() {
-  return shell::ui::monoFont(kTextPx, QFont::Bold);
+  return shell::ui::fontFor(kValueText);
 }
 
 }  // namespace

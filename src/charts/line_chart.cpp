@@ -16,6 +16,7 @@
 #include "charts/monotone_curve.h"
 #include "charts/ticks.h"
 #include "core/number_format.h"
+#include "shell/ui/colour.h"
 #include "shell/ui/palette.h"
 
 namespace keystrel::charts {
@@ -107,12 +108,8 @@ void LineChart::paintSeries(QPainter& painter, const QRectF& plot) const {
     area.lineTo(points.front().x(), plot.bottom());
     area.closeSubpath();
     QLinearGradient fade(0, plot.top(), 0, plot.bottom());
-    QColor top = colour;
-    top.setAlphaF(static_cast<float>(m_style.topOpacity));
-    QColor bottom = colour;
-    bottom.setAlphaF(static_cast<float>(m_style.bottomOpacity));
-    fade.setColorAt(0, top);
-    fade.setColorAt(1, bottom);
+    fade.setColorAt(0, shell::ui::withOpacity(colour, m_style.topOpacity));
+    fade.setColorAt(1, shell::ui::withOpacity(colour, m_style.bottomOpacity));
     painter.fillPath(area, fade);
   }
   painter.setBrush(Qt::NoBrush);

@@ -30,7 +30,7 @@ void RingChart::paintEvent(QPaintEvent*) {
   }
   const QPointF centre = ring.center();
   painter.setPen(m_frame.palette().color(shell::ColourRole::Foreground));
-  painter.setFont(shell::ui::monoFont(m_style.titlePx, QFont::Bold));
+  painter.setFont(shell::ui::fontAtSize(shell::ui::TextFamily::Mono, m_style.titlePx, QFont::Bold));
   painter.drawText(
       QRectF(centre.x() - side / 2, centre.y() - m_style.titlePx, side, m_style.titlePx * 1.3),
       Qt::AlignCenter, m_data.title);

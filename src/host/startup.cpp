@@ -1,8 +1,8 @@
 #include "host/startup.h"
 
 #include <QApplication>
-#include <QPixmapCache>
 #include <QDeadlineTimer>
+#include <QPixmapCache>
 
 #include "host/app_identity.h"
 #include "host/host_operations.h"
@@ -132,7 +132,8 @@ std::unique_ptr<Program> openProgram() {
   // An inconsistent layout table is a programming error that must stop the start.
   keyboard::keyboardLayouts();
   shell::ui::registerEmbeddedFonts();
-  QApplication::setFont(shell::ui::interfaceFont(16));
+  QApplication::setFont(
+      shell::ui::fontAtSize(shell::ui::TextFamily::Interface, shell::ui::kBaseTextPx));
   // Keys, fingers and captions are shared pictures; leave room for every look of a keyboard
   // and both hands at twice the pixel density, so typing never redraws one.
   QPixmapCache::setCacheLimit(kPictureCacheKb);

@@ -13,6 +13,7 @@
 #include "keyboard/ui/key_cap.h"
 #include "shell/interface_preferences.h"
 #include "shell/ui/app_context.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 
 namespace keystrel::keyboard::ui {
@@ -51,7 +52,7 @@ QWidget* fingerRow(shell::ui::AppContext& context, Finger finger) {
   auto* row = new QWidget;
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
-  line->setSpacing(6);
+  line->setSpacing(shell::ui::kSpace1_5);
   line->addWidget(new FingerSwatch(context.palette, finger));
   auto* name = textLabel(fingerName(finger), context.palette, shell::ui::kSmallText);
   name->setWordWrap(false);
@@ -74,7 +75,7 @@ FingerChart::FingerChart(shell::ui::AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_columns(new QWidget) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(12);
+  column->setSpacing(shell::ui::kSpace3);
   column->addWidget(
       textLabel(QStringLiteral("The full finger chart"), context.palette, kChartHeading));
   column->addWidget(textLabel(
@@ -83,7 +84,7 @@ FingerChart::FingerChart(shell::ui::AppContext& context, QWidget* parent)
                      "they do the most work."),
       context.palette, shell::ui::kPageLeadText));
   new QHBoxLayout(m_columns);
-  m_columns->layout()->setContentsMargins(0, 8, 0, 8);
+  m_columns->layout()->setContentsMargins(0, shell::ui::kSpace2, 0, shell::ui::kSpace2);
   column->addWidget(m_columns);
   column->addWidget(textLabel(
       QStringLiteral("Either thumb presses the space bar, and the pinky on the opposite hand "
@@ -102,12 +103,12 @@ void FingerChart::rebuild() {
     delete item->widget();
     delete item;
   }
-  columns->setSpacing(32);
+  columns->setSpacing(shell::ui::kSpace8);
   for (const HandColumn& hand : kHands) {
     auto* box = new QWidget;
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(8);
+    rows->setSpacing(shell::ui::kSpace2);
     rows->addWidget(textLabel(QString::fromUtf8(hand.title), m_context.palette, kHandHeading));
     rows->addWidget(
         textLabel(QString::fromUtf8(hand.rest), m_context.palette, shell::ui::kMutedText));

@@ -19,6 +19,7 @@
 #include "shell/ui/card.h"
 #include "shell/ui/controls/live_announcer.h"
 #include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/switch.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/window_keys.h"
@@ -60,7 +61,7 @@ FingerGuideExplorer::FingerGuideExplorer(shell::ui::AppContext& context, QWidget
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(20);
+  column->setSpacing(shell::ui::kSpace5);
   auto* choose = new QLabel(QStringLiteral("Choose a finger"));
   shell::ui::applyTextStyle(choose, context.palette, kSectionTitle);
   column->addWidget(choose);
@@ -104,7 +105,7 @@ QWidget* FingerGuideExplorer::handsRow() {
   m_handsRow = new QWidget;
   auto* column = new QVBoxLayout(m_handsRow);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(8);
+  column->setSpacing(shell::ui::kSpace2);
   auto* hands = new QHBoxLayout;
   hands->addStretch(1);
   m_leftHand = new HandDrawing(m_context.palette, m_context.motion, HandSide::Left);
@@ -124,9 +125,9 @@ QWidget* FingerGuideExplorer::switchRow() {
   auto* box = new QWidget;
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(8);
+  column->setSpacing(shell::ui::kSpace2);
   auto* switches = new QHBoxLayout;
-  switches->setSpacing(24);
+  switches->setSpacing(shell::ui::kSpace6);
   m_fingerMap = new shell::ui::Switch(m_context.palette, m_context.motion,
                                       QStringLiteral("Show every finger's keys"));
   m_fingerMap->setCheckable(true);
@@ -152,16 +153,17 @@ QWidget* FingerGuideExplorer::switchRow() {
 QWidget* FingerGuideExplorer::buildCard() {
   m_card = new shell::ui::CardWidget(m_context.palette, shell::ui::kRadiusExtraLarge);
   auto* column = new QVBoxLayout(m_card);
-  column->setContentsMargins(24, 24, 24, 24);
-  column->setSpacing(12);
+  column->setContentsMargins(shell::ui::kSpace6, shell::ui::kSpace6, shell::ui::kSpace6,
+                             shell::ui::kSpace6);
+  column->setSpacing(shell::ui::kSpace3);
   auto* head = new QHBoxLayout;
-  head->setSpacing(16);
+  head->setSpacing(shell::ui::kSpace4);
   m_cardCap = new KeyCap(m_context.palette, {});
   m_cardCap->setStyle(kKeyCapLg);
   m_cardCap->setTone(KeyCapTone::Lit);
   head->addWidget(m_cardCap, 0, Qt::AlignTop);
   auto* words = new QVBoxLayout;
-  words->setSpacing(4);
+  words->setSpacing(shell::ui::kSpace1);
   m_cardFinger = new QLabel;
   shell::ui::applyTextStyle(m_cardFinger, m_context.palette, kCardFinger);
   m_cardSentence = new QLabel;

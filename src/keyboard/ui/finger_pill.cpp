@@ -5,8 +5,10 @@
 #include <QPainterPath>
 
 #include "shell/ui/controls/focus_ring.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
+#include "shell/ui/theme_repaint.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::keyboard::ui {
 
@@ -17,10 +19,10 @@ FingerPill::FingerPill(const shell::ui::Palette& palette, Finger finger, const Q
   setText(text);
   setCheckable(true);
   setCursor(Qt::PointingHandCursor);
-  setFont(shell::ui::interfaceFont(style.textPx, style.weight));
+  setFont(shell::ui::fontFor(shell::ui::TextStyle{style.textPx, style.weight}));
   auto* ring = new shell::ui::FocusRing(palette, this);
   ring->setRadius(style.height / 2.0);
-  connect(&palette, &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+  shell::ui::repaintOnThemeChange(this, palette);
 }
 
 QSize FingerPill::sizeHint() const {

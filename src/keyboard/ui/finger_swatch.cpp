@@ -4,6 +4,7 @@
 
 #include "shell/ui/drawing_cache.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::keyboard::ui {
 
@@ -11,7 +12,7 @@ FingerSwatch::FingerSwatch(const shell::ui::Palette& palette, Finger finger, int
                            QWidget* parent)
     : QWidget(parent), m_palette(palette), m_finger(finger) {
   setFixedSize(size, size);
-  connect(&palette, &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+  shell::ui::repaintOnThemeChange(this, palette);
 }
 
 void FingerSwatch::setFinger(Finger finger) {

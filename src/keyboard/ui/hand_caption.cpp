@@ -8,14 +8,16 @@
 #include "keyboard/ui/finger_swatch.h"
 #include "shell/palette_roles.h"
 #include "shell/ui/controls/accessible_control.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/drawing_cache.h"
-#include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
 
-constexpr qreal kCaptionPx = 14;
+constexpr shell::ui::TextStyle kCaptionText{14.0, std::nullopt, shell::ColourRole::Foreground};
+constexpr shell::ui::TextStyle kCaptionStrongText{14.0, QFont::Bold, shell::ColourRole::Foreground};
 constexpr int kSwatchGap = 8;
 
 }  // namespace
@@ -27,10 +29,10 @@ class HandCaption::Line : public QWidget, public shell::ui::AccessibleControl {
   Line(const shell::ui::Palette& palette, QWidget* parent)
       : QWidget(parent)
       , m_palette(palette)
-      , m_font(shell::ui::interfaceFont(kCaptionPx))
-      , m_strongFont(shell::ui::interfaceFont(kCaptionPx, QFont::Bold)) {
+      , m_font(shell::ui::fontFor(kCaptionText))
+      , m_strongFont(shell::ui::fontFor(kCaptionStrongText)) {
     installAccessibility();
-    connect(&palette, &shell::ui::Palette::changed, this, [this] { update(); });
+    shell::ui::repaintOnThemeChange(this, palette);
   }
 
   void setText(const HandCaptionText& text) {
@@ -55,7 +57,7 @@ class HandCaption::Line : public QWidget, public shell::ui::AccessibleControl {
  protected:
   void paintEvent(QPaintEvent*) override {
     // Each key has its own sentence; kept as pictures, typing past them again draws no text.
-    const QColor colour = m_palette.color(shell::ColourRole::Foreground);
+    const QColor colour = shell::ui::colourFor(m_palette, kCaptionText);
     shell::ui::DrawingKey key =
         shell::ui::DrawingKey(u"hand-caption").add(m_text.strong).add(m_text.rest).add(colour);
     const QPixmap picture = shell::ui::sharedDrawing(

@@ -11,6 +11,7 @@
 #include "shell/ui/drawing_cache.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 #include "shell/ui/tween.h"
 
 namespace keystrel::keyboard::ui {
@@ -20,11 +21,6 @@ constexpr double kChangeMs = 180;
 constexpr shell::CubicBezier kRaiseCurve{0.22, 1, 0.36, 1};
 constexpr int kThumbIndex = 4;
 constexpr int kPreferredWidth = 150;
-
-QColor withAlpha(QColor colour, double alpha) {
-  colour.setAlphaF(static_cast<float>(alpha));
-  return colour;
-}
 
 QPainterPath palmPath() {
   QPainterPath path;
@@ -45,11 +41,6 @@ QPainterPath palmPath() {
     }
   }
   return path;
-}
-
-QColor blend(const QColor& from, const QColor& to, double t) {
-  if (t >= 1 || !from.isValid()) return to;
-  return shell::ui::mixed(from, to, t);
 }
 
 // Room around a finger's bar for its glow, in drawing units.
@@ -103,7 +94,7 @@ HandDrawing::HandDrawing(const shell::ui::Palette& palette, shell::ui::Motion& m
     connect(raise, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
   }
   connect(m_colourChange, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
-  connect(&palette, &shell::ui::Palette::changed, this, [this] { applyFingers(false); });
+  shell::ui::repaintOnThemeChange(this, palette, [this] { applyFingers(false); });
   applyFingers(false);
 }
 
@@ -151,8 +142,8 @@ HandDrawing::FingerPaint HandDrawing::currentPaint(int index, double progress) c
   const auto slot = static_cast<std::size_t>(index);
   const FingerPaint& from = m_from.at(slot);
   const FingerPaint& to = m_to.at(slot);
-  return {blend(from.fill, to.fill, progress), blend(from.outline, to.outline, progress),
-          blend(from.nail, to.nail, progress), to.shadow};
+  return {tweened(from.fill, to.fill, progress), tweened(from.outline, to.outline, progress),
+          tweened(from.nail, to.nail, progress), to.shadow};
 }
 
 void HandDrawing::applyFingers(bool animate) {
@@ -251,7 +242,8 @@ HandDrawing::Layer HandDrawing::fingerLayer(int index, const FingerPaint& look) 
         if (look.shadow) {
           // A soft glow in the finger's colour, widening stroke by stroke.
           for (int ring = kGlowRings; ring >= 1; --ring) {
-            painter.strokePath(path, QPen(withAlpha(look.fill, kGlowAlpha), ring * kGlowRingWidth));
+            painter.strokePath(path,
+                               QPen(withOpacity(look.fill, kGlowAlpha), ring * kGlowRingWidth));
           }
         }
         painter.fillPath(path, look.fill);

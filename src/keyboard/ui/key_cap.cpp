@@ -9,6 +9,7 @@
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
@@ -32,7 +33,7 @@ KeyCap::KeyCap(const shell::ui::Palette& palette, const QString& text, QWidget* 
   installAccessibility();
   setAccessibleName(text);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  connect(&palette, &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+  shell::ui::repaintOnThemeChange(this, palette);
 }
 
 void KeyCap::setText(const QString& text) {
@@ -60,7 +61,8 @@ void KeyCap::setStyle(const KeyCapStyle& style) {
 }
 
 QSize KeyCap::sizeHint() const {
-  const QFontMetricsF metrics(shell::ui::monoFont(m_style.textPx, QFont::DemiBold));
+  const QFontMetricsF metrics(
+      shell::ui::fontAtSize(shell::ui::TextFamily::Mono, m_style.textPx, QFont::DemiBold));
   return keyCapSize(metrics.horizontalAdvance(m_text), m_style.height).toSize();
 }
 
@@ -74,7 +76,8 @@ void KeyCap::paintEvent(QPaintEvent*) {
                {colours.face, colours.border, colours.text, colours.edge, Qt::transparent, 0},
                m_palette.color(shell::ColourRole::KeyFace));
   painter.setPen(colours.text);
-  painter.setFont(shell::ui::monoFont(m_style.textPx, QFont::DemiBold));
+  painter.setFont(
+      shell::ui::fontAtSize(shell::ui::TextFamily::Mono, m_style.textPx, QFont::DemiBold));
   painter.drawText(face, Qt::AlignCenter, m_text);
 }
 

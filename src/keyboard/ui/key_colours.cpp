@@ -14,6 +14,8 @@ namespace {
 
 using shell::ColourRole;
 using shell::ui::mixed;
+using shell::ui::tweened;
+using shell::ui::withOpacity;
 
 constexpr double kFingerFaceTint = 0.12;
 constexpr double kFingerBorderTint = 0.40;
@@ -25,20 +27,6 @@ constexpr double kCorrectBorderTint = 0.70;
 constexpr double kWrongFaceTint = 0.18;
 constexpr double kRingGap = 2;
 constexpr double kRingWidth = 4;
-
-QColor withAlpha(QColor colour, double alpha) {
-  colour.setAlphaF(static_cast<float>(colour.alphaF() * alpha));
-  return colour;
-}
-
-QColor between(const QColor& from, const QColor& to, double t) {
-  if (t <= 0) return from;
-  if (t >= 1) return to;
-  // Transparent ends fade in and out rather than blending through black.
-  if (from.alpha() == 0) return withAlpha(to, t);
-  if (to.alpha() == 0) return withAlpha(from, 1 - t);
-  return mixed(from, to, t);
-}
 
 // A key's outline grown by `grow`, with corners of `corner`; with a joined cell, the two as one
 // shape: the corners where they meet are squared, so no seam or notch shows.
@@ -82,7 +70,7 @@ KeyColours keyColours(const shell::ui::Palette& palette, const KeyLook& look, bo
       colours.border = mixed(colours.border, accent, kFingerBorderTint);
       break;
     case KeyState::Target:
-      colours.ring = withAlpha(accent, kRingOpacity);
+      colours.ring = withOpacity(accent, kRingOpacity);
       colours.offsetY = -1;
       [[fallthrough]];
     case KeyState::Lit:
@@ -113,11 +101,11 @@ KeyColours keyColours(const shell::ui::Palette& palette, const KeyLook& look, bo
 
 KeyColours blended(const KeyColours& from, const KeyColours& to, double colourProgress,
                    double offsetProgress) {
-  return {between(from.face, to.face, colourProgress),
-          between(from.border, to.border, colourProgress),
-          between(from.text, to.text, colourProgress),
-          between(from.edge, to.edge, colourProgress),
-          between(from.ring, to.ring, colourProgress),
+  return {tweened(from.face, to.face, colourProgress),
+          tweened(from.border, to.border, colourProgress),
+          tweened(from.text, to.text, colourProgress),
+          tweened(from.edge, to.edge, colourProgress),
+          tweened(from.ring, to.ring, colourProgress),
           from.offsetY + (to.offsetY - from.offsetY) * offsetProgress};
 }
 

@@ -13,6 +13,7 @@
 #include "shell/ui/card.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 
 namespace keystrel::keyboard::ui {
@@ -65,8 +66,9 @@ KeyboardChooserSheet* KeyboardChooserSheet::openOver(QWidget* host,
 QWidget* KeyboardChooserSheet::currentBox() {
   auto* box = new shell::ui::CardWidget(m_context.palette, shell::ui::kRadiusLarge);
   auto* column = new QVBoxLayout(box);
-  column->setContentsMargins(16, 14, 16, 14);
-  column->setSpacing(4);
+  column->setContentsMargins(shell::ui::kSpace4, shell::ui::kSpace3_5, shell::ui::kSpace4,
+                             shell::ui::kSpace3_5);
+  column->setSpacing(shell::ui::kSpace1);
   column->addWidget(
       wrappedLabel(QStringLiteral("This computer uses"), m_context.palette, shell::ui::kHintText));
   m_name = wrappedLabel({}, m_context.palette, kBoxName);
@@ -80,7 +82,7 @@ QWidget* KeyboardChooserSheet::drawingSection() {
   auto* section = new QWidget;
   auto* column = new QVBoxLayout(section);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(8);
+  column->setSpacing(shell::ui::kSpace2);
   m_drawing = new OnScreenKeyboard(m_context.palette, m_context.motion,
                                    m_context.preferences.currentLayout());
   column->addWidget(m_drawing);
@@ -95,13 +97,13 @@ QWidget* KeyboardChooserSheet::regionSection() {
   auto* section = new QWidget;
   auto* column = new QVBoxLayout(section);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(12);
+  column->setSpacing(shell::ui::kSpace3);
 
   auto* regions = new QWidget;
   regions->setAccessibleName(QStringLiteral("Region"));
   auto* flow = new QGridLayout(regions);
   flow->setContentsMargins(0, 0, 0, 0);
-  flow->setSpacing(6);
+  flow->setSpacing(shell::ui::kSpace1_5);
   constexpr int kRegionColumns = 3;
   const QStringList groups = layoutGroups();
   for (qsizetype i = 0; i < groups.size(); ++i) {
@@ -120,7 +122,7 @@ QWidget* KeyboardChooserSheet::regionSection() {
   m_layoutGroup = new QWidget;
   m_layoutRow = new QHBoxLayout(m_layoutGroup);
   m_layoutRow->setContentsMargins(0, 0, 0, 0);
-  m_layoutRow->setSpacing(6);
+  m_layoutRow->setSpacing(shell::ui::kSpace1_5);
   column->addWidget(m_layoutGroup);
   return section;
 }

@@ -10,7 +10,9 @@
 #include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/controls/pointer_hover.h"
 #include "shell/ui/fonts.h"
+#include "shell/ui/theme_repaint.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::keyboard::ui {
 
@@ -28,7 +30,7 @@ KeyboardChooserTab::KeyboardChooserTab(shell::ui::AppContext& context, QWidget* 
           [this] { KeyboardChooserSheet::openOver(window(), m_context); });
   connect(&context.preferences, &shell::InterfacePreferencesValue::layoutChanged, this,
           &KeyboardChooserTab::refresh);
-  connect(&context.palette, &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+  shell::ui::repaintOnThemeChange(this, context.palette);
   refresh();
 }
 
@@ -70,7 +72,7 @@ void KeyboardChooserTab::paintEvent(QPaintEvent*) {
   painter.drawPixmap(QRectF((width() - iconPx) / 2.0, top, iconPx, iconPx), icon,
                      QRectF(icon.rect()));
   painter.setPen(text);
-  painter.setFont(shell::ui::monoFont(m_style.textPx, QFont::Bold));
+  painter.setFont(shell::ui::fontAtSize(shell::ui::TextFamily::Mono, m_style.textPx, QFont::Bold));
   painter.drawText(QRectF(0, top + iconPx + m_style.iconGap, width(), textHeight), Qt::AlignCenter,
                    this->text());
 }

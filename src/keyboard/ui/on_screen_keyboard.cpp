@@ -18,6 +18,7 @@
 #include "shell/ui/line_icon.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 #include "shell/ui/tween.h"
 
 namespace keystrel::keyboard::ui {
@@ -79,7 +80,7 @@ OnScreenKeyboard::OnScreenKeyboard(const shell::ui::Palette& palette, shell::ui:
   m_lift->jumpTo(1);
   connect(m_colourChange, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
   connect(m_lift, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
-  connect(&palette, &shell::ui::Palette::changed, this, [this] {
+  shell::ui::repaintOnThemeChange(this, palette, [this] {
     m_coloursOfLook.clear();
     forgetKeptPictures();
     refreshLooks(false);
@@ -165,8 +166,9 @@ QFont OnScreenKeyboard::legendFont(LegendFace face, double px) {
   for (const auto& [kept, font] : m_fonts) {
     if (kept.first == face && kept.second == px) return font;
   }
-  QFont font = face == LegendFace::Modifier ? shell::ui::interfaceFont(px)
-                                            : shell::ui::monoFont(px, QFont::DemiBold);
+  QFont font = face == LegendFace::Modifier
+                   ? shell::ui::fontAtSize(shell::ui::TextFamily::Interface, px)
+                   : shell::ui::fontAtSize(shell::ui::TextFamily::Mono, px, QFont::DemiBold);
   m_fonts.append({{face, px}, font});
   return font;
 }

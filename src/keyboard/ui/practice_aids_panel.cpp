@@ -11,14 +11,17 @@
 #include "keyboard/ui/on_screen_keyboard.h"
 #include "shell/interface_preferences.h"
 #include "shell/ui/app_context.h"
+#include "shell/ui/colour.h"
 #include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
 
-constexpr int kPadding = 16;
-constexpr int kCaptionGap = 12;
+constexpr int kPadding = shell::ui::kSpace4;
+constexpr int kCaptionGap = shell::ui::kSpace3;
 constexpr int kPreferredWidth = 1100;
 
 }  // namespace
@@ -38,10 +41,7 @@ PracticeAidsPanel::PracticeAidsPanel(shell::ui::AppContext& context, QWidget* pa
   connect(m_settings, &records::StoredValue::changed, this, &PracticeAidsPanel::refresh);
   connect(&context.preferences, &shell::InterfacePreferencesValue::layoutChanged, this,
           &PracticeAidsPanel::refresh);
-  connect(&context.palette, &shell::ui::Palette::changed, this, [this] {
-    m_well.forget();
-    update();
-  });
+  shell::ui::repaintOnThemeChange(this, context.palette, [this] { m_well.forget(); });
   refresh();
 }
 
@@ -136,9 +136,7 @@ void PracticeAidsPanel::paintWell(QPainter& painter) {
   QLinearGradient shade(well.topLeft(), well.topLeft() + QPointF(0, 6));
   const QColor shadow = m_context.palette.color(shell::ColourRole::WellShadow);
   shade.setColorAt(0, shadow);
-  QColor clear = shadow;
-  clear.setAlpha(0);
-  shade.setColorAt(1, clear);
+  shade.setColorAt(1, shell::ui::withOpacity(shadow, 0));
   painter.fillRect(QRectF(well.topLeft(), QSizeF(well.width(), 6)), shade);
   painter.restore();
   painter.strokePath(path, QPen(m_context.palette.color(shell::ColourRole::Border), 1));

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 
@@ -22,7 +23,7 @@ void paintCard(QPainter& painter, const QRect& rect, const Palette& palette, dou
 
 CardWidget::CardWidget(const Palette& palette, double radius, QWidget* parent)
     : QWidget(parent), m_palette(palette), m_radius(radius) {
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
 }
 
 void CardWidget::paintEvent(QPaintEvent*) {

@@ -19,4 +19,17 @@ QColor mixed(const QColor& from, const QColor& to, double weight) {
   return result;
 }
 
+QColor withOpacity(QColor colour, double opacity) {
+  colour.setAlphaF(static_cast<float>(colour.alphaF() * opacity));
+  return colour;
+}
+
+QColor tweened(const QColor& from, const QColor& to, double progress) {
+  if (progress >= 1 || !from.isValid()) return to;
+  if (progress <= 0) return from;
+  if (from.alpha() == 0) return withOpacity(to, progress);
+  if (to.alpha() == 0) return withOpacity(from, 1 - progress);
+  return mixed(from, to, progress);
+}
+
 }  // namespace keystrel::shell::ui

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QScrollArea>
 
+#include "shell/ui/controls/spacing.h"
+
 namespace keystrel::shell::ui {
 
 // Where the current screen shows: its own vertical scroll, the page centred and at most
@@ -13,9 +15,9 @@ class ContentArea : public QScrollArea {
  public:
   static constexpr int kMaxPageWidth = 1152;
   static constexpr int kKeyboardTabRoom = 34;
-  static constexpr int kSidePadding = 24;
+  static constexpr int kSidePadding = kSpace6;
   static constexpr int kPadding = 56;
-  static constexpr int kCompactPadding = 20;  // compact windows
+  static constexpr int kCompactPadding = kSpace5;  // compact windows
 
   explicit ContentArea(QWidget* parent = nullptr);
 

@@ -8,6 +8,7 @@
 #include "shell/ui/card.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
 
@@ -70,11 +71,11 @@ void ErrorView::fail() {
   connect(again, &QAbstractButton::clicked, this, &ErrorView::startAgain);
 
   auto* content = new QVBoxLayout(panel);
-  content->setContentsMargins(24, 24, 24, 24);
-  content->setSpacing(8);
+  content->setContentsMargins(kSpace6, kSpace6, kSpace6, kSpace6);
+  content->setSpacing(kSpace2);
   content->addWidget(heading);
   content->addWidget(text);
-  content->addSpacing(8);
+  content->addSpacing(kSpace2);
   content->addWidget(again, 0, Qt::AlignLeft);
   layout()->addWidget(panel);
 }

@@ -15,27 +15,23 @@ bool registerEmbeddedFonts() {
   return allRead && !files.isEmpty();
 }
 
-namespace {
+void setTextFamily(QFont& font, TextFamily family) {
+  if (family == TextFamily::Mono) {
+    font.setFamily(kMonoFontFamily);
+    font.setStyleHint(QFont::Monospace);
+    font.setKerning(false);
+    font.setStyleStrategy(kMonoStyleStrategy);
+  } else {
+    font.setFamily(kInterfaceFontFamily);
+    font.setStyleStrategy(kInterfaceStyleStrategy);
+  }
+}
 
-QFont makeFont(const QString& family, qreal pixelSize, QFont::Weight weight) {
-  QFont font(family);
+QFont fontAtSize(TextFamily family, qreal pixelSize, QFont::Weight weight) {
+  QFont font(kInterfaceFontFamily);
+  setTextFamily(font, family);
   font.setPixelSize(qRound(pixelSize));
   font.setWeight(weight);
-  font.setStyleStrategy(kInterfaceStyleStrategy);
-  return font;
-}
-
-}  // namespace
-
-QFont interfaceFont(qreal pixelSize, QFont::Weight weight) {
-  return makeFont(kInterfaceFontFamily, pixelSize, weight);
-}
-
-QFont monoFont(qreal pixelSize, QFont::Weight weight) {
-  QFont font = makeFont(kMonoFontFamily, pixelSize, weight);
-  font.setStyleHint(QFont::Monospace);
-  font.setKerning(false);
-  font.setStyleStrategy(kMonoStyleStrategy);
   return font;
 }
 

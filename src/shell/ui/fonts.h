@@ -14,11 +14,21 @@ inline constexpr QFont::StyleStrategy kInterfaceStyleStrategy = QFont::PreferAnt
 inline constexpr QFont::StyleStrategy kMonoStyleStrategy =
     QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping);
 
+// The size of text that names none, 1 rem.
+inline constexpr double kBaseTextPx = 16.0;
+
+enum class TextFamily { Interface, Mono };
+
 // Registers the fonts carried inside the program; must run before the first paint.
 // False when any of them could not be read.
 bool registerEmbeddedFonts();
 
-QFont interfaceFont(qreal pixelSize, QFont::Weight weight = QFont::Normal);
-QFont monoFont(qreal pixelSize, QFont::Weight weight = QFont::Normal);
+// Gives `font` the family and how it is drawn (monospaced text unshaped), keeping its size
+// and weight.
+void setTextFamily(QFont& font, TextFamily family);
+
+// A font at a size the widget's geometry sets (key legends scaled to the key, the passage
+// following the width). Text of a fixed size names a TextStyle instead (fontFor).
+QFont fontAtSize(TextFamily family, qreal pixelSize, QFont::Weight weight = QFont::Normal);
 
 }  // namespace keystrel::shell::ui

@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 
@@ -48,7 +49,7 @@ QLabel* lineIconLabel(const Palette& palette, const QString& name, ColourRole ro
     label->setPixmap(lineIcon(name, palette.color(role), size, label->devicePixelRatioF()));
   };
   draw();
-  QObject::connect(&palette, &Palette::changed, label, draw);
+  repaintOnThemeChange(label, palette, draw);
   return label;
 }
 

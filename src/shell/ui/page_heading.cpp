@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 
 namespace keystrel::shell::ui {
@@ -19,7 +20,7 @@ PageHeading::PageHeading(const Palette& palette, const QString& title, const QSt
   m_description->setWordWrap(true);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(6);
+  column->setSpacing(kSpace1_5);
   column->addWidget(m_title);
   column->addWidget(m_description);
 }

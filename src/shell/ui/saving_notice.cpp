@@ -9,6 +9,7 @@
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -44,7 +45,7 @@ SavingNotice::SavingNotice(records::RecordAccess& records, const Palette& palett
   row->setContentsMargins(kStyle.paddingX + kStyle.iconPx + kStyle.iconGap, kStyle.paddingY,
                           kStyle.paddingX, kStyle.paddingY);
   row->addWidget(m_text);
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
   connect(&records, &records::RecordAccess::savingChanged, this, &SavingNotice::follow);
   follow();
 }

@@ -6,21 +6,24 @@
 
 #include "shell/cubic_bezier.h"
 #include "shell/ui/controls/accessible_control.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/controls/tooltips.h"
-#include "shell/ui/fonts.h"
 #include "shell/ui/logo_mark.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/sidebar_entry.h"
+#include "shell/ui/theme_repaint.h"
 #include "shell/ui/tween.h"
 
 namespace keystrel::shell::ui {
 namespace {
 
 constexpr int kWidthChangeMs = 200;
-constexpr int kPadding = 8;
-constexpr int kEntryGap = 2;
+constexpr int kPadding = kSpace2;
+constexpr int kEntryGap = kSpace0_5;
+
+constexpr TextStyle kProductNameText{18.0, QFont::DemiBold, ColourRole::Foreground};
 
 // The logo mark with the product's name beside it; the name is always announced, and shown
 // only when there is room for it.
@@ -30,7 +33,7 @@ class SidebarLogo : public QWidget {
       : QWidget(parent), m_palette(palette) {
     setAccessibleName(QStringLiteral("Keystrel"));
     setFixedHeight(40);
-    connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+    repaintOnThemeChange(this, palette);
   }
 
  protected:
@@ -40,8 +43,8 @@ class SidebarLogo : public QWidget {
     paintLogoMark(painter, mark, m_palette);
     const QRect word = rect().adjusted(40, 0, 0, 0);
     if (word.width() < 80) return;  // closed: announced, not drawn
-    painter.setFont(interfaceFont(18, QFont::DemiBold));
-    painter.setPen(m_palette.color(ColourRole::Foreground));
+    painter.setFont(fontFor(kProductNameText));
+    painter.setPen(colourFor(m_palette, kProductNameText));
     painter.drawText(word, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Keystrel"));
   }
 
@@ -76,9 +79,9 @@ Sidebar::Sidebar(const Palette& palette, Motion& motion, QWidget* parent)
     , m_learningHeading(new QLabel(QStringLiteral("Learning"))) {
   setAccessibleName(QStringLiteral("Main"));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
   applyTextStyle(m_learningHeading, palette, kGroupHeading);
-  m_learningHeading->setContentsMargins(kPadding, 8, 0, 4);
+  m_learningHeading->setContentsMargins(kPadding, kSpace2, 0, kSpace1);
 
   auto* home = new SidebarGroup(QString(), this);
   home->add(addEntry(ScreenId::Home));
@@ -91,9 +94,9 @@ Sidebar::Sidebar(const Palette& palette, Motion& motion, QWidget* parent)
   column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
   column->setSpacing(kEntryGap);
   column->addWidget(m_logo);
-  column->addSpacing(8);
+  column->addSpacing(kSpace2);
   column->addWidget(home);
-  column->addSpacing(8);
+  column->addSpacing(kSpace2);
   column->addWidget(learning);
   column->addStretch(1);
   column->addWidget(addEntry(ScreenId::Help));

@@ -7,15 +7,18 @@
 #include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/controls/pointer_hover.h"
 #include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/controls/tooltips.h"
-#include "shell/ui/fonts.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 namespace {
 
 constexpr int kIconPx = 16;
+constexpr TextStyle kLabelText{14.0, std::nullopt, ColourRole::Foreground};
+constexpr TextStyle kCurrentLabelText{14.0, QFont::Medium, ColourRole::AccentForeground};
 constexpr int kIconInset = 8;
 constexpr int kLabelGap = 10;
 
@@ -36,7 +39,7 @@ SidebarEntry::SidebarEntry(const ScreenDefinition& screen, const Palette& palett
   setCursor(Qt::PointingHandCursor);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(kHeight);
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
   auto* ring = new FocusRing(palette, this);
   ring->setRadius(kRadiusMedium);
 }
@@ -69,16 +72,16 @@ void SidebarEntry::paintEvent(QPaintEvent*) {
     fill.addRoundedRect(box, kRadiusMedium, kRadiusMedium);
     painter.fillPath(fill, m_palette.color(ColourRole::Accent));
   }
-  const QColor text =
-      m_palette.color(isCurrent() ? ColourRole::AccentForeground : ColourRole::Foreground);
+  const TextStyle& label = isCurrent() ? kCurrentLabelText : kLabelText;
+  const QColor text = colourFor(m_palette, label);
   painter.drawPixmap(kIconInset, (height() - kIconPx) / 2,
                      m_iconCache.get(m_icon, text, kIconPx, devicePixelRatioF()));
   if (m_labelShown) {
-    painter.setFont(interfaceFont(14, isCurrent() ? QFont::Medium : QFont::Normal));
+    painter.setFont(fontFor(label));
     painter.setPen(text);
-    const QRect label = rect().adjusted(kIconInset + kIconPx + kLabelGap, 0, -kIconInset, 0);
-    painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                     painter.fontMetrics().elidedText(m_label, Qt::ElideRight, label.width()));
+    const QRect box = rect().adjusted(kIconInset + kIconPx + kLabelGap, 0, -kIconInset, 0);
+    painter.drawText(box, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(m_label, Qt::ElideRight, box.width()));
   }
 }
 

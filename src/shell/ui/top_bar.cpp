@@ -5,9 +5,11 @@
 #include <QPainter>
 
 #include "shell/ui/controls/button.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_menu.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 
@@ -31,10 +33,10 @@ TopBar::TopBar(const Palette& palette, ThemeController& theme, Motion& motion, Q
   m_divider->setFixedSize(1, 16);  // drawn by the bar
 
   auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(12, 0, 16, 0);
-  row->setSpacing(8);
+  row->setContentsMargins(kSpace3, 0, kSpace4, 0);
+  row->setSpacing(kSpace2);
   row->addWidget(m_toggle);
-  row->addSpacing(4);
+  row->addSpacing(kSpace1);
   row->addWidget(m_area);
   row->addWidget(m_divider);
   row->addWidget(m_subtitle);
@@ -44,7 +46,7 @@ TopBar::TopBar(const Palette& palette, ThemeController& theme, Motion& motion, Q
 
   connect(m_toggle, &QAbstractButton::clicked, this, &TopBar::toggleSidebar);
   connect(m_settings, &QAbstractButton::clicked, this, &TopBar::practiceSettingsRequested);
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
 }
 
 void TopBar::setArea(const QString& area) {

@@ -1,10 +1,10 @@
 #include "shell/ui/window_palette.h"
 
 #include <QPalette>
-#include <QPointer>
 #include <QWidget>
 
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -17,17 +17,13 @@ void applyColours(QWidget& window, const Palette& palette) {
   colours.setColor(QPalette::Text, palette.color(ColourRole::Foreground));
   colours.setColor(QPalette::Highlight, palette.color(ColourRole::Primary));
   window.setPalette(colours);
-  window.update();
 }
 
 }  // namespace
 
 void keepWindowPaletteInStep(QWidget& window, const Palette& palette) {
   applyColours(window, palette);
-  QPointer<QWidget> target(&window);
-  QObject::connect(&palette, &Palette::changed, &window, [target, &palette] {
-    if (target) applyColours(*target, palette);
-  });
+  repaintOnThemeChange(&window, palette, [&window, &palette] { applyColours(window, palette); });
 }
 
 }  // namespace keystrel::shell::ui

@@ -7,6 +7,7 @@
 #include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/radio_group.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_field.h"
 #include "shell/ui/controls/text_style.h"
 #include "typing/durations.h"
@@ -57,7 +58,7 @@ CustomLengthEditor::CustomLengthEditor(const shell::ui::Palette& palette,
   shell::ui::applyTextStyle(m_hint, palette, shell::ui::kHintText);
 
   auto* amount = new QHBoxLayout;
-  amount->setSpacing(8);
+  amount->setSpacing(shell::ui::kSpace2);
   amount->addWidget(m_field);
   amount->addWidget(m_unit);
   amount->addStretch(1);
@@ -65,7 +66,7 @@ CustomLengthEditor::CustomLengthEditor(const shell::ui::Palette& palette,
   auto* presets = new PresetGroup(this);
   auto* presetRow = new QHBoxLayout(presets);
   presetRow->setContentsMargins(0, 0, 0, 0);
-  presetRow->setSpacing(6);
+  presetRow->setSpacing(shell::ui::kSpace1_5);
   for (int seconds : kCustomPresets) {
     auto* preset =
         new shell::ui::Button(palette, shortDurationLabel(seconds), shell::ui::kOutlineButton,
@@ -85,7 +86,7 @@ CustomLengthEditor::CustomLengthEditor(const shell::ui::Palette& palette,
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(8);
+  column->setSpacing(shell::ui::kSpace2);
   column->addWidget(label);
   column->addLayout(amount);
   column->addWidget(presets);

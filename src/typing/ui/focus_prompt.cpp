@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/line_icon.h"
 
 namespace keystrel::typing::ui {
@@ -14,7 +14,7 @@ constexpr int kIconPx = 18;
 constexpr int kGapPx = 8;
 constexpr int kPaddingX = 16;
 constexpr int kPaddingY = 8;
-constexpr qreal kTextPx = 15.0;
+constexpr shell::ui::TextStyle kPromptText{15.0, QFont::Medium};
 
 }  // namespace
 
@@ -22,7 +22,7 @@ const QString FocusPrompt::kText = QStringLiteral("Click here or press any key t
 
 FocusPrompt::FocusPrompt(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setFont(shell::ui::interfaceFont(kTextPx, QFont::Medium));
+  setFont(shell::ui::fontFor(kPromptText));
   setAccessibleName(kText);
 }
 

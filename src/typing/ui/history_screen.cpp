@@ -10,6 +10,7 @@
 #include "shell/ui/app_context.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/modal_dialog.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
@@ -39,7 +40,7 @@ QWidget* statCards(const shell::ui::Palette& palette, const TestHistory& history
   auto* row = new QWidget(parent);
   auto* cards = new QHBoxLayout(row);
   cards->setContentsMargins(0, 0, 0, 0);
-  cards->setSpacing(12);
+  cards->setSpacing(shell::ui::kSpace3);
   const auto add = [&](const StatCardContent& content, StatTone tone = StatTone::Normal) {
     cards->addWidget(new StatCard(palette, content, tone, StatCardSize::Regular, row), 1);
   };
@@ -88,8 +89,9 @@ QWidget* HistoryScreen::emptyHistory() {
   const shell::ui::Palette& palette = m_context.palette;
   auto* widget = new QWidget(this);
   auto* column = new QVBoxLayout(widget);
-  column->setContentsMargins(24, 48, 24, 48);
-  column->setSpacing(12);
+  column->setContentsMargins(shell::ui::kSpace6, shell::ui::kSpace12, shell::ui::kSpace6,
+                             shell::ui::kSpace12);
+  column->setSpacing(shell::ui::kSpace3);
   column->addWidget(shell::ui::lineIconLabel(palette, QStringLiteral("history"),
                                              ColourRole::MutedForeground, kEmptyIconPx, widget),
                     0, Qt::AlignHCenter);
@@ -107,7 +109,7 @@ QWidget* HistoryScreen::emptyHistory() {
   auto* start = new shell::ui::Button(palette, QStringLiteral("Start typing test"));
   connect(start, &QAbstractButton::clicked, this,
           [this] { m_context.navigation.navigate(shell::ScreenId::Test); });
-  column->addSpacing(8);
+  column->addSpacing(shell::ui::kSpace2);
   column->addWidget(start, 0, Qt::AlignHCenter);
   return widget;
 }
@@ -119,17 +121,17 @@ QWidget* HistoryScreen::filledHistory() {
   auto* widget = new QWidget(this);
   auto* column = new QVBoxLayout(widget);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(32);
+  column->setSpacing(shell::ui::kSpace8);
   column->addWidget(statCards(palette, history, widget));
 
   auto* progress = new QVBoxLayout;
-  progress->setSpacing(12);
+  progress->setSpacing(shell::ui::kSpace3);
   progress->addWidget(sectionTitle(palette, QStringLiteral("Progress"), widget));
   progress->addWidget(new PerformanceChart(palette, results, 30, widget));
   column->addLayout(progress);
 
   auto* recent = new QVBoxLayout;
-  recent->setSpacing(12);
+  recent->setSpacing(shell::ui::kSpace3);
   auto* head = new QHBoxLayout;
   head->addWidget(sectionTitle(palette, QStringLiteral("Recent tests"), widget));
   head->addStretch(1);

@@ -29,8 +29,8 @@ void PassageView::setStyle(const TypingAreaStyle& style) {
 void PassageView::setFontPixelSize(qreal pixelSize) {
   if (pixelSize == m_fontPx) return;
   m_fontPx = pixelSize;
-  m_pendingFont = shell::ui::monoFont(pixelSize, QFont::Normal);
-  m_markedFont = shell::ui::monoFont(pixelSize, QFont::DemiBold);
+  m_pendingFont = shell::ui::fontAtSize(shell::ui::TextFamily::Mono, pixelSize, QFont::Normal);
+  m_markedFont = shell::ui::fontAtSize(shell::ui::TextFamily::Mono, pixelSize, QFont::DemiBold);
   const QFontMetricsF metrics(m_pendingFont);
   m_advance = std::max<qreal>(1.0, metrics.horizontalAdvance(QLatin1Char('M')));
   m_ascent = metrics.ascent();

@@ -12,6 +12,7 @@
 #include "core/rounding.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/radio_group.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
 #include "typing/formatters.h"
@@ -91,7 +92,7 @@ PerformanceChart::PerformanceChart(const shell::ui::Palette& palette,
     , m_points(chartPoints(results, limit))
     , m_column(new QVBoxLayout(this)) {
   m_column->setContentsMargins(0, 0, 0, 0);
-  m_column->setSpacing(12);
+  m_column->setSpacing(shell::ui::kSpace3);
   if (m_points.size() < 2) {
     m_column->addWidget(new WaitingForPoints(palette, this));
     return;

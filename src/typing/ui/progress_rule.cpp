@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 #include "shell/ui/tween.h"
 
 namespace keystrel::typing::ui {
@@ -24,7 +25,7 @@ ProgressRule::ProgressRule(const shell::ui::Palette& palette, shell::ui::Motion&
   setAccessibleName(name);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(4);
-  connect(&palette, &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+  shell::ui::repaintOnThemeChange(this, palette);
   connect(m_fill, &shell::ui::Tween::valueChanged, this, qOverload<>(&QWidget::update));
 }
 

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "typing/durations.h"
 #include "typing/formatters.h"
@@ -33,8 +34,8 @@ RecentTestsTable::RecentTestsTable(const shell::ui::Palette& palette,
     : QWidget(parent) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(24);
-  grid->setVerticalSpacing(10);
+  grid->setHorizontalSpacing(shell::ui::kSpace6);
+  grid->setVerticalSpacing(shell::ui::kSpace2_5);
   grid->setColumnStretch(0, 1);
   const auto cell = [&](int row, int column, const QString& text, const TextStyle& style) {
     auto* label = new QLabel(text, this);
@@ -55,7 +56,7 @@ RecentTestsTable::RecentTestsTable(const shell::ui::Palette& palette,
     auto* date = new QWidget(this);
     auto* dateLine = new QHBoxLayout(date);
     dateLine->setContentsMargins(0, 0, 0, 0);
-    dateLine->setSpacing(8);
+    dateLine->setSpacing(shell::ui::kSpace2);
     auto* when = new QLabel(formatTestDate(result.date), date);
     shell::ui::applyTextStyle(when, palette, kDateText);
     dateLine->addWidget(when);

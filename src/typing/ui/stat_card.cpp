@@ -8,9 +8,11 @@
 
 #include "shell/ui/card.h"
 #include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::typing::ui {
 
@@ -38,10 +40,10 @@ StatCard::StatCard(const shell::ui::Palette& palette, const StatCardContent& con
   const StatCardMetrics& metrics = size == StatCardSize::Small ? kSmall : kRegular;
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(metrics.padding, metrics.padding, metrics.padding, metrics.padding);
-  column->setSpacing(6);
+  column->setSpacing(shell::ui::kSpace1_5);
 
   auto* top = new QHBoxLayout;
-  top->setSpacing(6);
+  top->setSpacing(shell::ui::kSpace1_5);
   if (!content.icon.isEmpty()) {
     top->addWidget(shell::ui::lineIconLabel(palette, content.icon, ColourRole::MutedForeground,
                                             metrics.iconPx, this));
@@ -54,7 +56,7 @@ StatCard::StatCard(const shell::ui::Palette& palette, const StatCardContent& con
   column->addLayout(top);
 
   auto* figure = new QHBoxLayout;
-  figure->setSpacing(4);
+  figure->setSpacing(shell::ui::kSpace1);
   auto* value = new QLabel(content.value, this);
   const ColourRole valueColour =
       tone == StatTone::Primary ? ColourRole::Primary : ColourRole::Foreground;
@@ -80,7 +82,7 @@ StatCard::StatCard(const shell::ui::Palette& palette, const StatCardContent& con
   setAccessibleName(QStringList{content.label, content.value, content.unit, content.hint}
                         .filter(QRegularExpression(QStringLiteral("\\S")))
                         .join(QLatin1Char(' ')));
-  connect(&palette, &shell::ui::Palette::changed, this, qOverload<>(&QWidget::update));
+  shell::ui::repaintOnThemeChange(this, palette);
 }
 
 void StatCard::paintEvent(QPaintEvent*) {

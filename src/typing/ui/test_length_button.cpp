@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "shell/ui/app_context.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
 #include "typing/durations.h"
@@ -16,6 +16,10 @@ namespace {
 
 constexpr int kDividerGap = 10;
 constexpr int kDividerHeight = 14;
+constexpr shell::ui::TextStyle kLengthText{14.0, QFont::Bold, std::nullopt,
+                                           shell::ui::TextFamily::Mono};
+constexpr shell::ui::TextStyle kDifficultyText{14.0, QFont::Bold};
+constexpr shell::ui::TextStyle kChangeText{14.0, QFont::Medium};
 
 }  // namespace
 
@@ -24,9 +28,9 @@ struct TestLengthButton::Parts {
   QString length;
   QString difficulty;  // empty for mixed text
   QString change = QStringLiteral("Change");
-  QFont lengthFont = shell::ui::monoFont(14, QFont::Bold);
-  QFont difficultyFont = shell::ui::interfaceFont(14, QFont::Bold);
-  QFont changeFont = shell::ui::interfaceFont(14, QFont::Medium);
+  QFont lengthFont = shell::ui::fontFor(kLengthText);
+  QFont difficultyFont = shell::ui::fontFor(kDifficultyText);
+  QFont changeFont = shell::ui::fontFor(kChangeText);
 };
 
 TestLengthButton::TestLengthButton(shell::ui::AppContext& context, QWidget* parent)

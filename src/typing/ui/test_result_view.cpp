@@ -8,6 +8,7 @@
 #include "shell/ui/app_context.h"
 #include "shell/ui/controls/badge.h"
 #include "shell/ui/controls/button.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "typing/durations.h"
 #include "typing/formatters.h"
@@ -44,7 +45,7 @@ TestResultView::TestResultView(shell::ui::AppContext& context, const Content& co
   const TestResult& result = content.result;
 
   auto* heading = new QHBoxLayout;
-  heading->setSpacing(12);
+  heading->setSpacing(shell::ui::kSpace3);
   heading->addWidget(label(palette, QStringLiteral("Your result"), shell::ui::kHeadingText, this));
   if (content.best.personalBest) {
     m_standing = new shell::ui::Badge(palette, QStringLiteral("New personal best"),
@@ -61,10 +62,10 @@ TestResultView::TestResultView(shell::ui::AppContext& context, const Content& co
   heading->addStretch(1);
 
   auto* figures = new QHBoxLayout;
-  figures->setSpacing(48);
+  figures->setSpacing(shell::ui::kSpace12);
   const auto addFigure = [&](const QString& value, const TextStyle& style, const QString& name) {
     auto* pair = new QVBoxLayout;
-    pair->setSpacing(2);
+    pair->setSpacing(shell::ui::kSpace0_5);
     pair->addWidget(label(palette, value, style, this));
     pair->addWidget(label(palette, name, shell::ui::kMutedText, this));
     figures->addLayout(pair);
@@ -75,8 +76,8 @@ TestResultView::TestResultView(shell::ui::AppContext& context, const Content& co
   figures->addStretch(1);
 
   auto* rows = new QGridLayout;
-  rows->setHorizontalSpacing(24);
-  rows->setVerticalSpacing(6);
+  rows->setHorizontalSpacing(shell::ui::kSpace6);
+  rows->setVerticalSpacing(shell::ui::kSpace1_5);
   const std::pair<QString, QString> entries[] = {
       {QStringLiteral("Correct"), QString::number(result.correctCharacters)},
       {QStringLiteral("Errors"), QString::number(result.incorrectCharacters)},
@@ -97,7 +98,7 @@ TestResultView::TestResultView(shell::ui::AppContext& context, const Content& co
   m_history = new shell::ui::Button(palette, QStringLiteral("View history"),
                                     shell::ui::kOutlineButton, shell::ui::kStandardButton, this);
   auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(12);
+  buttons->setSpacing(shell::ui::kSpace3);
   buttons->addWidget(m_tryAgain);
   buttons->addWidget(m_history);
   buttons->addStretch(1);
@@ -107,7 +108,7 @@ TestResultView::TestResultView(shell::ui::AppContext& context, const Content& co
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(20);
+  column->setSpacing(shell::ui::kSpace5);
   column->addLayout(heading);
   column->addLayout(figures);
   column->addLayout(rows);

@@ -6,6 +6,7 @@
 #include "shell/ui/app_context.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/radio_group.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/switch.h"
 #include "shell/ui/controls/text_style.h"
 #include "typing/durations.h"
@@ -43,7 +44,7 @@ QWidget* section(const shell::ui::Palette& palette, const QString& title, const 
   auto* widget = new QWidget;
   body = new QVBoxLayout(widget);
   body->setContentsMargins(0, 0, 0, 0);
-  body->setSpacing(10);
+  body->setSpacing(shell::ui::kSpace2_5);
   auto* heading = new QLabel(title, widget);
   shell::ui::applyTextStyle(heading, palette, kSectionTitle);
   body->addWidget(heading);
@@ -141,7 +142,7 @@ QWidget* TestSettingsDialog::aidsSection() {
         m_settings->updateSettings([value, on](TestSettings& s) { s.*value = on; });
     });
     auto* pair = new QVBoxLayout;
-    pair->setSpacing(2);
+    pair->setSpacing(shell::ui::kSpace0_5);
     pair->addWidget(toggle);
     pair->addWidget(hint);
     body->addLayout(pair);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "shell/ui/controls/accessible_control.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "typing/formatters.h"
 #include "typing/typing_test_controller.h"
@@ -28,7 +29,7 @@ TestStatsBar::TestStatsBar(const shell::ui::Palette& palette, shell::ui::Motion&
     : QWidget(parent), m_palette(palette) {
   auto* row = new QHBoxLayout;
   row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(32);
+  row->setSpacing(shell::ui::kSpace8);
   m_speed = addFigure(row, ColourRole::Primary);
   m_accuracy = addFigure(row, ColourRole::Foreground);
   m_errors = addFigure(row, ColourRole::Foreground);
@@ -40,7 +41,7 @@ TestStatsBar::TestStatsBar(const shell::ui::Palette& palette, shell::ui::Motion&
   m_rule = new ProgressRule(palette, motion, QStringLiteral("Time elapsed"), this);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(12);
+  column->setSpacing(shell::ui::kSpace3);
   column->addLayout(row);
   column->addWidget(m_rule);
 }
@@ -50,7 +51,7 @@ TestStatsBar::Figure TestStatsBar::addFigure(QHBoxLayout* row, ColourRole tone) 
   shell::ui::applyTextStyle(figure.value, m_palette, figureStyle(tone));
   shell::ui::applyTextStyle(figure.label, m_palette, shell::ui::kMutedText);
   auto* pair = new QHBoxLayout;
-  pair->setSpacing(6);
+  pair->setSpacing(shell::ui::kSpace1_5);
   pair->addWidget(figure.value, 0, Qt::AlignBaseline);
   pair->addWidget(figure.label, 0, Qt::AlignBaseline);
   row->addLayout(pair);

@@ -13,6 +13,7 @@
 #include "shell/ui/app_context.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/live_announcer.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "sounds/sound_catalogue.h"
 #include "sounds/switched_sound_player.h"
@@ -70,7 +71,7 @@ TypingTestView::TypingTestView(shell::ui::AppContext& context, QWidget* parent)
   m_restart->setFocusPolicy(Qt::TabFocus);
   auto* controls = new QHBoxLayout(m_controls);
   controls->setContentsMargins(0, 0, 0, 0);
-  controls->setSpacing(12);
+  controls->setSpacing(shell::ui::kSpace3);
   controls->addWidget(m_lengthButton);
   controls->addWidget(m_lengthHint);
   controls->addStretch(1);
@@ -81,7 +82,7 @@ TypingTestView::TypingTestView(shell::ui::AppContext& context, QWidget* parent)
 
   m_column = new QVBoxLayout(this);
   m_column->setContentsMargins(0, 0, 0, 0);
-  m_column->setSpacing(24);
+  m_column->setSpacing(shell::ui::kSpace6);
   m_column->addWidget(m_stats);
   m_column->addWidget(m_controls);  // the passage or the result goes above this
   m_column->addWidget(m_aids);

@@ -4,13 +4,14 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 namespace {
 
-constexpr qreal kTextPx = 12;
+constexpr TextStyle kBadgeText{12.0, QFont::DemiBold};
 constexpr int kIconSize = 14;
 constexpr int kHeight = 24;
 constexpr int kPaddingX = 10;
@@ -25,11 +26,11 @@ Badge::Badge(const Palette& palette, const QString& text, const QString& iconNam
     , m_text(text)
     , m_iconName(iconName)
     , m_style(style)
-    , m_font(interfaceFont(kTextPx, QFont::DemiBold)) {
+    , m_font(fontFor(kBadgeText)) {
   installAccessibility();
   setAccessibleName(text);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  connect(&palette, &Palette::changed, this, [this] { update(); });
+  repaintOnThemeChange(this, palette);
 }
 
 const BadgeColours& Badge::colours() const {

@@ -10,9 +10,10 @@
 #include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/controls/pointer_hover.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 
@@ -28,7 +29,7 @@ Button::Button(const Palette& palette, const QString& text, const ButtonLook& lo
   setFocusPolicy(Qt::StrongFocus);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   connect(m_ring, &FocusRing::activeChanged, this, qOverload<>(&QWidget::update));
-  connect(&palette, &Palette::changed, this, &Button::refresh);
+  repaintOnThemeChange(this, palette, [this] { refresh(); });
   setText(text);
   refresh();
 }
@@ -75,7 +76,7 @@ const ButtonColours& Button::colours() const {
 }
 
 void Button::refresh() {
-  setFont(interfaceFont(m_metrics.textPx, m_metrics.weight));
+  setFont(fontFor(m_metrics.text));
   m_icon = m_iconName.isEmpty() ? QPixmap()
                                 : lineIcon(m_iconName, resolve(m_palette, colours().text),
                                            m_metrics.iconPx, devicePixelRatioF());

@@ -4,6 +4,7 @@
 
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/role_colour.h"
+#include "shell/ui/controls/text_style.h"
 
 namespace keystrel::shell::ui {
 
@@ -22,8 +23,7 @@ using ButtonLook = ThemedColours<ButtonColours>;
 struct ButtonMetrics {
   int height = 32;
   int width = 0;  // 0: as wide as its contents
-  double textPx = 14.0;
-  QFont::Weight weight = QFont::Medium;
+  TextStyle text{14.0, QFont::Medium};
   int paddingX = 10;
   int iconPx = 16;
   int gap = 8;  // between icon and text
@@ -63,8 +63,10 @@ inline constexpr ButtonLook kDestructiveButton{button_colours::kDestructive,
                                                button_colours::kDestructive};
 
 inline constexpr ButtonMetrics kStandardButton{};
-inline constexpr ButtonMetrics kSmallButton{.textPx = 13.0, .paddingX = 12, .gap = 6};
-inline constexpr ButtonMetrics kLargeButton{.height = 44, .textPx = 15.0, .paddingX = 20};
+inline constexpr ButtonMetrics kSmallButton{
+    .text = {13.0, QFont::Medium}, .paddingX = 12, .gap = 6};
+inline constexpr ButtonMetrics kLargeButton{
+    .height = 44, .text = {15.0, QFont::Medium}, .paddingX = 20};
 // Shows only its icon; its text becomes the accessible name and tooltip.
 inline constexpr ButtonMetrics kIconButton{.width = 32, .paddingX = 0, .showsText = false};
 

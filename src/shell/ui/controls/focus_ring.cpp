@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "shell/ui/colour.h"
 #include "shell/ui/controls/input_modality.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -32,7 +34,7 @@ FocusRing::FocusRing(const Palette& palette, QWidget* target, const FocusRingSty
   // Once the ring lives beside the target, the target's parent owns it, so it must go
   // when the target goes.
   connect(target, &QObject::destroyed, this, &QObject::deleteLater);
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
   adoptTargetParent();
 }
 
@@ -211,9 +213,7 @@ void FocusRing::paintEvent(QPaintEvent*) {
   QPainterPath ring = rounded(outer);
   ring.addPath(rounded(inner));
   ring.setFillRule(Qt::OddEvenFill);
-  QColor colour = m_palette.color(kRingRole);
-  colour.setAlphaF(static_cast<float>(colour.alphaF() * m_style.opacity));
-  painter.fillPath(ring, colour);
+  painter.fillPath(ring, withOpacity(m_palette.color(kRingRole), m_style.opacity));
 }
 
 }  // namespace keystrel::shell::ui

@@ -9,13 +9,14 @@
 #include "shell/ui/controls/menu_item.h"
 #include "shell/ui/controls/overlay_panel.h"
 #include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/spacing.h"
 
 namespace keystrel::shell::ui {
 namespace {
 
-constexpr int kGap = 4;  // between the opener and the menu
-constexpr int kPadding = 4;
-constexpr int kWindowMargin = 8;
+constexpr int kGap = kSpace1;  // between the opener and the menu
+constexpr int kPadding = kSpace1;
+constexpr int kWindowMargin = kSpace2;
 
 constexpr OverlayPanelStyle kMenuPanel{kRadiusLarge,
                                        Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge,

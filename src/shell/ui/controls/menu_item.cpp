@@ -8,8 +8,9 @@
 #include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/pointer_hover.h"
 #include "shell/ui/controls/radii.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -19,8 +20,10 @@ constexpr int kInset = 8;
 constexpr int kLabelX = 34;
 constexpr int kNoteGap = 24;
 constexpr int kMinimumWidth = 168;
-constexpr double kLabelPx = 14.0;
-constexpr double kNotePx = 12.0;
+constexpr TextStyle kLabelText{14.0, std::nullopt, ColourRole::Foreground};
+constexpr TextStyle kChosenLabelText{14.0, QFont::Medium, ColourRole::Foreground};
+// Says which item is chosen.
+constexpr TextStyle kNoteText = kHintText;
 
 }  // namespace
 
@@ -33,8 +36,8 @@ MenuItem::MenuItem(const Palette& palette, const QString& label, const QString& 
   setCheckable(true);
   setAttribute(Qt::WA_Hover);
   setFocusPolicy(Qt::StrongFocus);
-  setFont(interfaceFont(kLabelPx));
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  setFont(fontFor(kLabelText));
+  repaintOnThemeChange(this, palette);
 }
 
 void MenuItem::setChosenNote(const QString& note) {
@@ -44,8 +47,8 @@ void MenuItem::setChosenNote(const QString& note) {
 }
 
 QSize MenuItem::sizeHint() const {
-  const QFontMetrics label(interfaceFont(kLabelPx, QFont::Medium));
-  const QFontMetrics note(interfaceFont(kNotePx));
+  const QFontMetrics label(fontFor(kChosenLabelText));
+  const QFontMetrics note(fontFor(kNoteText));
   const int width = kLabelX + label.horizontalAdvance(text()) + kNoteGap +
                     note.horizontalAdvance(m_chosenNote) + kInset + 2;
   return {std::max(kMinimumWidth, width), kHeight};
@@ -81,18 +84,19 @@ void MenuItem::paintEvent(QPaintEvent*) {
     fill.addRoundedRect(QRectF(rect()), kRadiusSmall, kRadiusSmall);
     painter.fillPath(fill, m_palette.color(ColourRole::Accent));
   }
-  const QColor text = m_palette.color(ColourRole::Foreground);
+  const TextStyle& label = isChecked() ? kChosenLabelText : kLabelText;
+  const QColor text = colourFor(m_palette, label);
   if (!m_icon.isEmpty()) {
     painter.drawPixmap(kInset, (height() - kIconPx) / 2,
                        m_iconCache.get(m_icon, text, kIconPx, devicePixelRatioF()));
   }
-  painter.setFont(interfaceFont(kLabelPx, isChecked() ? QFont::Medium : QFont::Normal));
+  painter.setFont(fontFor(label));
   painter.setPen(text);
   painter.drawText(rect().adjusted(kLabelX, 0, -kInset, 0), Qt::AlignVCenter | Qt::AlignLeft,
                    this->text());
   if (isChecked() && !m_chosenNote.isEmpty()) {
-    painter.setFont(interfaceFont(kNotePx));
-    painter.setPen(m_palette.color(ColourRole::MutedForeground));
+    painter.setFont(fontFor(kNoteText));
+    painter.setPen(colourFor(m_palette, kNoteText));
     painter.drawText(rect().adjusted(0, 0, -kInset - 2, 0), Qt::AlignVCenter | Qt::AlignRight,
                      m_chosenNote);
   }

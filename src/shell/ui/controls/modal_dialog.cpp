@@ -10,17 +10,18 @@
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/overlay_panel.h"
 #include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 
 namespace keystrel::shell::ui {
 namespace {
 
 constexpr int kWidth = 448;
-constexpr int kWindowMargin = 16;  // each side, when the window is narrower than the dialog
-constexpr int kPadding = 24;
-constexpr int kSectionGap = 16;
-constexpr int kHeaderGap = 8;
-constexpr int kActionGap = 8;
+constexpr int kWindowMargin = kSpace4;  // each side, when the window is narrower than the dialog
+constexpr int kPadding = kSpace6;
+constexpr int kSectionGap = kSpace4;
+constexpr int kHeaderGap = kSpace2;
+constexpr int kActionGap = kSpace2;
 constexpr double kFadeMs = 200.0;
 
 constexpr OverlayPanelStyle kDialogPanel{

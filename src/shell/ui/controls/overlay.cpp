@@ -7,9 +7,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "shell/ui/colour.h"
 #include "shell/ui/controls/overlay_panel.h"
 #include "shell/ui/controls/soft_shadow.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 #include "shell/ui/tween.h"
 
 namespace keystrel::shell::ui {
@@ -54,7 +56,7 @@ Overlay::Overlay(const Palette& palette, Motion& motion, QWidget* host, OverlayP
   m_panel->installEventFilter(this);
   connect(m_progress, &Tween::valueChanged, this, &Overlay::onProgress);
   connect(qApp, &QApplication::focusChanged, this, &Overlay::onFocusChanged);
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
 }
 
 Overlay::~Overlay() {
@@ -252,9 +254,7 @@ void Overlay::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const double progress = m_progress->value();
   if (m_kind == OverlayKind::Dimmed) {
-    QColor dim(Qt::black);
-    dim.setAlphaF(static_cast<float>(kDimOpacity * progress));
-    painter.fillRect(rect(), dim);
+    painter.fillRect(rect(), withOpacity(Qt::black, kDimOpacity * progress));
   }
 
   const QRect panel = m_panel->geometry();

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 
@@ -11,7 +12,7 @@ OverlayPanel::OverlayPanel(const Palette& palette, const OverlayPanelStyle& styl
                            QAccessible::Role role, QWidget* parent)
     : QWidget(parent), m_palette(palette), m_style(style), m_role(role) {
   installAccessibility();
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
 }
 
 void OverlayPanel::paintEvent(QPaintEvent*) {

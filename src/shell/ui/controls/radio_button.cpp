@@ -6,8 +6,9 @@
 #include <QPainterPath>
 
 #include "shell/ui/controls/focus_ring.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 
@@ -21,7 +22,7 @@ RadioButton::RadioButton(const Palette& palette, const QString& label, QWidget* 
   setCheckable(true);
   setAutoExclusive(false);  // the group decides, so that disabled options are respected
   setFocusPolicy(Qt::ClickFocus);
-  setFont(interfaceFont(style.textPx));
+  setFont(fontFor(style.label));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setText(label);
   setAccessibleName(label);
@@ -30,7 +31,7 @@ RadioButton::RadioButton(const Palette& palette, const QString& label, QWidget* 
   } else {
     m_ring->setShape(circleRect(), style.circle / 2.0);
   }
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
 }
 
 QRect RadioButton::circleRect() const {
@@ -123,7 +124,7 @@ void RadioButton::paintSegment(QPainter& painter, const RadioButtonColours& colo
     painter.setPen(QPen(edge, 1.0));
     painter.drawPath(shape);
   }
-  painter.setFont(interfaceFont(m_style.textPx, QFont::Medium));
+  painter.setFont(fontFor(m_style.segmentLabel));
   painter.setPen(resolve(m_palette, isChecked() ? colours.checkedLabel : colours.label));
   painter.drawText(rect(), Qt::AlignCenter, text());
 }

@@ -6,6 +6,8 @@
 #include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/role_colour.h"
+#include "shell/ui/controls/spacing.h"
+#include "shell/ui/controls/text_style.h"
 
 namespace keystrel::shell::ui {
 
@@ -49,16 +51,17 @@ struct RadioButtonStyle {
   int circle = 16;
   int dot = 8;
   int gap = 8;  // between the circle and the label
-  double textPx = 14.0;
+  TextStyle label{14.0};
+  TextStyle segmentLabel{14.0, QFont::Medium};  // drawn in a segment's box
   int segmentHeight = 32;
   int segmentPaddingX = 12;
   double radius = kRadiusLarge;
-  int spacing = 12;  // between the options of a group
+  int spacing = kSpace3;  // between the options of a group
 };
 
 inline constexpr RadioButtonStyle kRadioButton{};
 inline constexpr RadioButtonStyle kSegment{
-    .colours = kSegmentColours, .segment = true, .spacing = 6};
+    .colours = kSegmentColours, .segment = true, .spacing = kSpace1_5};
 
 // One option of a RadioGroup. Pressing it only ever chooses it; the group does the rest,
 // including the arrow keys, which this option leaves to it.

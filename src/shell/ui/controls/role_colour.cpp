@@ -1,6 +1,7 @@
 #include "shell/ui/controls/role_colour.h"
 
 #include "shell/colour_maths.h"
+#include "shell/ui/colour.h"
 #include "shell/ui/palette.h"
 
 namespace keystrel::shell::ui {
@@ -17,8 +18,7 @@ QColor resolve(const Palette& palette, const RoleColour& colour) {
   if (colour.isNone()) return Qt::transparent;
   QColor result = colour.white ? QColor(Qt::white) : palette.color(*colour.role);
   if (colour.darken > 0) result = darkened(result, colour.darken);
-  result.setAlphaF(static_cast<float>(result.alphaF() * colour.opacity));
-  return result;
+  return withOpacity(result, colour.opacity);
 }
 
 }  // namespace keystrel::shell::ui

@@ -9,15 +9,16 @@
 
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/overlay_panel.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 
 namespace keystrel::shell::ui {
 namespace {
 
 constexpr int kMaxWidth = 448;
-constexpr int kPadding = 24;
-constexpr int kSectionGap = 28;
-constexpr int kActionGap = 8;
+constexpr int kPadding = kSpace6;
+constexpr int kSectionGap = kSpace7;
+constexpr int kActionGap = kSpace2;
 constexpr double kSlideMs = 300.0;
 
 constexpr OverlayPanelStyle kSheetPanel{0.0, Qt::LeftEdge, ColourRole::Background,
@@ -45,7 +46,7 @@ SideSheet::SideSheet(const Palette& palette, Motion& motion, QWidget* host, cons
   m_description->setWordWrap(true);
   applyTextStyle(m_description, palette,
                  TextStyle{14.0, std::nullopt, ColourRole::MutedForeground});
-  m_description->setContentsMargins(kPadding, 6, kPadding, 0);
+  m_description->setContentsMargins(kPadding, kSpace1_5, kPadding, 0);
   m_description->hide();
   layout->addWidget(m_description);
 

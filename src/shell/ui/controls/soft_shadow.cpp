@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "shell/ui/box_blur.h"
+#include "shell/ui/colour.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -23,9 +24,7 @@ QImage layerImage(const QSize& size, double radius, qreal ratio, const ShadowLay
     QPainterPath path;
     const double corner = std::max(0.0, radius + grow);
     path.addRoundedRect(shape, corner, corner);
-    QColor black(Qt::black);
-    black.setAlphaF(static_cast<float>(layer.opacity));
-    painter.fillPath(path, black);
+    painter.fillPath(path, withOpacity(Qt::black, layer.opacity));
   }
   return blurred(image, layer.blur / 2.0 * ratio);
 }

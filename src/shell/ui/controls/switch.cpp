@@ -5,9 +5,11 @@
 #include <QPainterPath>
 
 #include "shell/cubic_bezier.h"
+#include "shell/ui/colour.h"
 #include "shell/ui/controls/focus_ring.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 #include "shell/ui/tween.h"
 
 namespace keystrel::shell::ui {
@@ -22,11 +24,11 @@ Switch::Switch(const Palette& palette, Motion& motion, const QString& label, QWi
   installAccessibility();
   setCheckable(true);
   setFocusPolicy(Qt::StrongFocus);
-  setFont(interfaceFont(style.textPx, QFont::Medium));
+  setFont(fontFor(style.label));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   m_ring->setShape(trackRect(), style.trackHeight / 2.0);
   connect(m_slide, &Tween::valueChanged, this, qOverload<>(&QWidget::update));
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
   setText(label);
 }
 
@@ -77,9 +79,7 @@ void Switch::paintEvent(QPaintEvent*) {
   painter.setBrush(resolve(m_palette, colours.trackOff));
   painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
   if (on > 0) {
-    QColor fill = resolve(m_palette, colours.trackOn);
-    fill.setAlphaF(static_cast<float>(fill.alphaF() * on));
-    painter.setBrush(fill);
+    painter.setBrush(withOpacity(resolve(m_palette, colours.trackOn), on));
     painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
   }
 

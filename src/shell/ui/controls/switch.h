@@ -5,6 +5,7 @@
 
 #include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/controls/role_colour.h"
+#include "shell/ui/controls/text_style.h"
 
 namespace keystrel::shell::ui {
 
@@ -38,7 +39,7 @@ struct SwitchStyle {
   int trackHeight = 18;
   int thumb = 16;
   int gap = 8;  // between the switch and its label
-  double textPx = 14.0;
+  TextStyle label{14.0, QFont::Medium};
   double slideMs = 150.0;
 };
 

@@ -4,8 +4,9 @@
 #include <QPainterPath>
 
 #include "shell/ui/controls/focus_ring.h"
-#include "shell/ui/fonts.h"
+#include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 
@@ -20,10 +21,10 @@ TextField::TextField(const Palette& palette, const QString& accessibleName, QWid
   setFixedHeight(style.height);
   if (style.width > 0) setFixedWidth(style.width);
   setTextMargins(style.paddingX, 0, style.paddingX, 0);
-  setFont(interfaceFont(style.textPx));
+  setFont(fontFor(style.text));
   setAttribute(Qt::WA_MacShowFocusRect, false);
   m_ring->setRadius(style.radius);
-  connect(&palette, &Palette::changed, this, &TextField::refresh);
+  repaintOnThemeChange(this, palette, [this] { refresh(); });
   refresh();
 }
 

@@ -5,6 +5,7 @@
 
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/role_colour.h"
+#include "shell/ui/controls/text_style.h"
 
 namespace keystrel::shell::ui {
 
@@ -30,7 +31,7 @@ struct TextFieldStyle {
   int height = 36;
   int width = 0;  // 0: as wide as the layout gives
   int paddingX = 12;
-  double textPx = 14.0;
+  TextStyle text{14.0};
   double radius = kRadiusMedium;
 };
 

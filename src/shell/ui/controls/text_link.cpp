@@ -13,6 +13,7 @@
 #include "shell/ui/controls/role_colour.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -33,7 +34,7 @@ TextLink::TextLink(const Palette& palette, const QString& text, const TextLinkSt
   setCursor(Qt::PointingHandCursor);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   m_ring->setRadius(kRadiusSmall);
-  connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
+  repaintOnThemeChange(this, palette);
   setText(text);
   refreshFont();
 }
@@ -54,7 +55,7 @@ void TextLink::refreshFont() {
   // Only what the style names is set; the rest is inherited, so a plain link follows the
   // text it sits in.
   QFont font;
-  if (m_style.pixelSize || m_style.weight) font.setFamily(kInterfaceFontFamily);
+  if (m_style.pixelSize || m_style.weight) setTextFamily(font, TextFamily::Interface);
   if (m_style.pixelSize) font.setPixelSize(qRound(*m_style.pixelSize));
   if (m_style.weight) font.setWeight(*m_style.weight);
   setFont(font);

@@ -4,6 +4,7 @@
 
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -19,9 +20,7 @@ void applyColour(QLabel* label, const Palette& palette, ColourRole role) {
 
 void applyTextStyle(QLabel* label, const Palette& palette, const TextStyle& style) {
   QFont font = label->font();
-  const bool mono = style.family == TextFamily::Mono;
-  font.setFamily(mono ? kMonoFontFamily : kInterfaceFontFamily);
-  font.setStyleStrategy(mono ? kMonoStyleStrategy : kInterfaceStyleStrategy);
+  setTextFamily(font, style.family);
   if (style.pixelSize) font.setPixelSize(qRound(*style.pixelSize));
   if (style.weight) font.setWeight(*style.weight);
   label->setFont(font);
@@ -33,10 +32,18 @@ void applyTextStyle(QLabel* label, const Palette& palette, const TextStyle& styl
   if (auto old = label->property(tag.constData()); old.isValid()) {
     QObject::disconnect(old.value<QMetaObject::Connection>());
   }
-  const QMetaObject::Connection connection =
-      QObject::connect(&palette, &Palette::changed, label,
-                       [label, &palette, role] { applyColour(label, palette, role); });
+  const QMetaObject::Connection connection = repaintOnThemeChange(
+      label, palette, [label, &palette, role] { applyColour(label, palette, role); });
   label->setProperty(tag.constData(), QVariant::fromValue(connection));
+}
+
+QFont fontFor(const TextStyle& style) {
+  return fontAtSize(style.family, style.pixelSize.value_or(kBaseTextPx),
+                    style.weight.value_or(QFont::Normal));
+}
+
+QColor colourFor(const Palette& palette, const TextStyle& style) {
+  return palette.color(style.colour.value_or(ColourRole::Foreground));
 }
 
 }  // namespace keystrel::shell::ui

@@ -2,9 +2,11 @@
 
 #include <optional>
 
+#include <QColor>
 #include <QFont>
 
 #include "shell/palette_roles.h"
+#include "shell/ui/fonts.h"
 
 class QLabel;
 
@@ -12,13 +14,12 @@ namespace keystrel::shell::ui {
 
 class Palette;
 
-enum class TextFamily { Interface, Mono };
-
-// A text style changes only what it names; the rest of the label's font is kept.
+// A text style changes only what it names; the rest of the label's font is kept. A painted
+// widget takes the base size, normal weight and the text colour for what it leaves out.
 struct TextStyle {
-  std::optional<double> pixelSize;
-  std::optional<QFont::Weight> weight;
-  std::optional<ColourRole> colour;
+  std::optional<double> pixelSize = std::nullopt;
+  std::optional<QFont::Weight> weight = std::nullopt;
+  std::optional<ColourRole> colour = std::nullopt;
   TextFamily family = TextFamily::Interface;  // figures and keys take the monospaced font
 };
 
@@ -35,5 +36,9 @@ inline constexpr TextStyle kPageLeadText{16.0, std::nullopt, ColourRole::MutedFo
 // Sets the label's font and colour from the style and keeps the colour in step with the
 // theme.
 void applyTextStyle(QLabel* label, const Palette& palette, const TextStyle& style);
+
+// The font and colour a painted widget draws the style's text in.
+QFont fontFor(const TextStyle& style);
+QColor colourFor(const Palette& palette, const TextStyle& style);
 
 }  // namespace keystrel::shell::ui

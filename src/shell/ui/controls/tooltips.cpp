@@ -8,16 +8,17 @@
 
 #include "shell/ui/controls/overlay_panel.h"
 #include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 
 namespace keystrel::shell::ui {
 namespace {
 
 constexpr const char* kSideProperty = "keystrelToolTipSide";
-constexpr int kGap = 6;  // between the control and the bubble
-constexpr int kWindowMargin = 4;
-constexpr int kPaddingX = 12;
-constexpr int kPaddingY = 6;
+constexpr int kGap = kSpace1_5;  // between the control and the bubble
+constexpr int kWindowMargin = kSpace1;
+constexpr int kPaddingX = kSpace3;
+constexpr int kPaddingY = kSpace1_5;
 
 constexpr OverlayPanelStyle kBubblePanel{kRadiusMedium, Qt::Edges(), ColourRole::Foreground,
                                          ColourRole::Foreground};
