@@ -31,6 +31,16 @@ std::optional<int> userVersion(SqliteConnection& connection) {
   return statement.columnInt(0);
 }
 
+// A file can claim the current version and still have lost its table.
+std::optional<bool> hasRecordsTable(SqliteConnection& connection) {
+  SqliteStatement statement(
+      connection.handle(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'records'");
+  if (!statement.isValid()) return std::nullopt;
+  const int code = statement.step();
+  if (code != SQLITE_ROW && code != SQLITE_DONE) return std::nullopt;
+  return code == SQLITE_ROW;
+}
+
 bool isBusy(int code) {
   return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
@@ -89,15 +99,19 @@ DatabaseResult SqliteRecordWorker::openConnection() {
 }
 
 DatabaseResult SqliteRecordWorker::upgrade() {
-  if (userVersion(m_connection) == kSchemaVersion) return std::nullopt;
+  if (userVersion(m_connection) == kSchemaVersion && hasRecordsTable(m_connection).value_or(false))
+    return std::nullopt;
   SqliteTransaction transaction(m_connection, TransactionMode::Write);
   if (!transaction.isActive()) return lockedOr(DatabaseError::DidNotOpen);
   // Another copy may have upgraded the file while this one waited for the lock.
   const std::optional<int> version = userVersion(m_connection);
-  if (!version) return lockedOr(DatabaseError::DidNotOpen);
+  const std::optional<bool> hasTable = hasRecordsTable(m_connection);
+  if (!version || !hasTable) return lockedOr(DatabaseError::DidNotOpen);
   if (*version > kSchemaVersion) return DatabaseError::NewerVersion;
+  // Without its table the file holds nothing of the schema: every step builds it anew.
+  const int from = *hasTable ? *version : 0;
   for (const SchemaStep& step : kSchemaSteps) {
-    if (step.version > *version && !m_connection.execute(step.sql)) {
+    if (step.version > from && !m_connection.execute(step.sql)) {
       return lockedOr(DatabaseError::DidNotOpen);
     }
   }

@@ -162,6 +162,26 @@ TEST(SqliteRecordDatabase, EveryTextComesBackExactlyAsItWent) {
   }
 }
 
+// A file that says it is up to date but has lost its table gets the table back when it
+// opens, and is used as usual from then on.
+TEST(SqliteRecordDatabase, AFileWithoutItsTableGetsItBack) {
+  QTemporaryDir folder;
+  const QString path = SqliteRecordDatabaseOpener::databasePath(folder.path());
+  ASSERT_EQ(runSql(path, "PRAGMA user_version = 1; CREATE TABLE other (x)"), SQLITE_OK);
+  for (int start = 0; start < 2; ++start) {
+    auto [database, error] = openIn(folder.path());
+    ASSERT_TRUE(database) << "start " << start;
+    const std::optional<RecordMap> read = readAll(*database);
+    ASSERT_TRUE(read) << "start " << start;
+    if (start == 0) {
+      EXPECT_TRUE(read->isEmpty());
+      EXPECT_EQ(commit(*database, {{QStringLiteral("a"), QStringLiteral("1")}}), std::nullopt);
+    } else {
+      EXPECT_EQ(*read, (RecordMap{{QStringLiteral("a"), QStringLiteral("1")}}));
+    }
+  }
+}
+
 // A file of a later schema is refused and left byte for byte as it was.
 TEST(SqliteRecordDatabase, ANewerSchemaIsRefusedAndLeftUnaltered) {
   QTemporaryDir folder;
