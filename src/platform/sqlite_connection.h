@@ -41,6 +41,9 @@ class SqliteConnection {
 
   bool open(const QString& path, int busyTimeoutMs);
   void close();
+  // Closes without copying the write-ahead log into the file: for files that are no longer
+  // the ones this connection wrote, where the copy would only write into the wrong place.
+  void abandon();
   bool isOpen() const { return m_db != nullptr; }
   bool execute(const char* sql);
   // The result code of the last failed call.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace keystrel::platform {
@@ -64,11 +65,7 @@ DatabaseError SqliteRecordWorker::lockedOr(DatabaseError otherwise) const {
 }
 
 DatabaseResult SqliteRecordWorker::ensureOpen() {
-  // A connection to a file that has since been deleted would write into nothing.
-  if (m_connection.isOpen() && !QFileInfo::exists(m_path)) {
-    m_connection.close();
-    m_rebuildPending = !m_durable.isEmpty();
-  }
+  if (m_connection.isOpen() && !filesAreAsLeft()) dropLostFiles();
   if (!m_connection.isOpen()) {
     if (DatabaseResult error = openConnection()) return error;
   }
@@ -95,7 +92,43 @@ DatabaseResult SqliteRecordWorker::openConnection() {
     m_connection.close();
     return error;
   }
+  // A file opened afresh is what it holds; one opened to replace lost files is rebuilt.
+  if (!m_rebuildPending) {
+    std::optional<records::RecordMap> records = selectAll();
+    if (!records) {
+      const DatabaseError error = lockedOr(DatabaseError::DidNotOpen);
+      m_connection.close();
+      return error;
+    }
+    m_durable = std::move(*records);
+  }
+  noteFiles();
   return std::nullopt;
+}
+
+bool SqliteRecordWorker::filesAreAsLeft() const {
+  const std::optional<FileIdentity> file = fileIdentity(m_path);
+  if (!file) return false;
+  // The file only ever grows under this program: shorter means emptied from outside.
+  if (m_file && (!file->isSameFile(*m_file) || file->size < m_file->size)) return false;
+  if (!m_log) return true;
+  const std::optional<FileIdentity> log = fileIdentity(logPath());
+  return log && log->isSameFile(*m_log);
+}
+
+void SqliteRecordWorker::noteFiles() {
+  m_file = fileIdentity(m_path);
+  m_log = fileIdentity(logPath());
+}
+
+void SqliteRecordWorker::dropLostFiles() {
+  m_connection.abandon();
+  // What is left of the log and its index describes a file that is gone.
+  QFile::remove(logPath());
+  QFile::remove(m_path + QStringLiteral("-shm"));
+  m_file.reset();
+  m_log.reset();
+  m_rebuildPending = true;
 }
 
 DatabaseResult SqliteRecordWorker::upgrade() {
@@ -126,12 +159,14 @@ DatabaseResult SqliteRecordWorker::upgrade() {
 DatabaseResult SqliteRecordWorker::rebuild() {
   SqliteTransaction transaction(m_connection, TransactionMode::Write);
   if (!transaction.isActive()) return DatabaseError::TransactionFailed;
+  if (!m_connection.execute("DELETE FROM records")) return DatabaseError::TransactionAborted;
   records::RecordEntries entries;
   for (auto it = m_durable.cbegin(); it != m_durable.cend(); ++it)
     entries.append({it.key(), it.value()});
   if (DatabaseResult error = write(entries)) return error;
   if (!transaction.commit()) return DatabaseError::TransactionFailed;
   m_rebuildPending = false;
+  noteFiles();
   return std::nullopt;
 }
 
@@ -147,9 +182,7 @@ bool SqliteRecordWorker::begin(std::optional<SqliteTransaction>& transaction,
   return false;
 }
 
-std::optional<records::RecordMap> SqliteRecordWorker::readAll() {
-  std::optional<SqliteTransaction> transaction;
-  if (!begin(transaction, TransactionMode::Read)) return std::nullopt;
+std::optional<records::RecordMap> SqliteRecordWorker::selectAll() {
   SqliteStatement select(m_connection.handle(), "SELECT key, value FROM records");
   if (!select.isValid()) return std::nullopt;
   records::RecordMap records;
@@ -160,8 +193,16 @@ std::optional<records::RecordMap> SqliteRecordWorker::readAll() {
     }
   }
   if (code != SQLITE_DONE) return std::nullopt;
+  return records;
+}
+
+std::optional<records::RecordMap> SqliteRecordWorker::readAll() {
+  std::optional<SqliteTransaction> transaction;
+  if (!begin(transaction, TransactionMode::Read)) return std::nullopt;
+  std::optional<records::RecordMap> records = selectAll();
+  if (!records) return std::nullopt;
   transaction->commit();
-  m_durable = records;
+  m_durable = *records;
   return records;
 }
 
@@ -188,6 +229,12 @@ DatabaseResult SqliteRecordWorker::commit(const records::RecordEntries& entries)
   if (DatabaseResult error = write(entries)) return error;  // rolled back as it goes
   if (!transaction->commit()) return DatabaseError::TransactionFailed;
   apply(m_durable, entries);
+  // Files taken away while the commit ran did not keep it: write everything again.
+  if (!filesAreAsLeft()) {
+    dropLostFiles();
+    if (ensureOpen()) return DatabaseError::TransactionFailed;
+  }
+  noteFiles();
   return std::nullopt;
 }
 
@@ -195,6 +242,8 @@ void SqliteRecordWorker::close() {
   m_connection.close();
   m_durable.clear();
   m_rebuildPending = false;
+  m_file.reset();
+  m_log.reset();
 }
 
 }  // namespace keystrel::platform

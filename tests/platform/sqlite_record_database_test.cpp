@@ -294,6 +294,64 @@ TEST(SqliteRecordDatabase, SurvivesBeingKilledMidWrite) {
   EXPECT_GT(reportedTotal, 0) << "the writer never got a commit in";
 }
 
+// The burst the writer last reported durable, reading what it has printed so far; waits
+// until it reports at least `atLeast`.
+int reportedBurst(QProcess& writer, int& last, int atLeast) {
+  const QDeadlineTimer deadline(20000);
+  while (last < atLeast && !deadline.hasExpired()) {
+    if (!writer.canReadLine() && !writer.waitForReadyRead(1000)) continue;
+    while (writer.canReadLine()) {
+      bool number = false;
+      const int burst = writer.readLine().trimmed().toInt(&number);
+      if (number) last = burst;
+    }
+  }
+  return last;
+}
+
+// Files taken away from under a running writer: its log and shared memory deleted, or the
+// database itself emptied. Every burst it reported durable must be there after it is
+// killed, with the record written before it started.
+TEST(SqliteRecordDatabase, ReportedWritesSurviveTheirFilesBeingTakenAway) {
+  enum class Tamper { DeleteLog, EmptyFile };
+  for (const Tamper tamper : {Tamper::DeleteLog, Tamper::EmptyFile}) {
+    QTemporaryDir folder;
+    const QString path = SqliteRecordDatabaseOpener::databasePath(folder.path());
+    {
+      auto [database, error] = openIn(folder.path());
+      ASSERT_TRUE(database);
+      ASSERT_EQ(commit(*database, {{QStringLiteral("kept"), QStringLiteral("before")}}),
+                std::nullopt);
+    }
+    QProcess writer;
+    writer.start(QStringLiteral(KEYSTREL_RECORD_WRITER), {folder.path()});
+    ASSERT_TRUE(writer.waitForStarted());
+    int last = 0;
+    ASSERT_GE(reportedBurst(writer, last, 5), 5);
+    if (tamper == Tamper::DeleteLog) {
+      QFile::remove(path + QStringLiteral("-wal"));
+      QFile::remove(path + QStringLiteral("-shm"));
+    } else {
+      QFile file(path);
+      ASSERT_TRUE(file.resize(0));
+    }
+    const int tamperedAt = last;
+    ASSERT_GE(reportedBurst(writer, last, tamperedAt + 20), tamperedAt + 20);
+    writer.kill();
+    writer.waitForFinished();
+    reportedBurst(writer, last, 0);
+
+    SqliteRecordWorker reader(path);
+    const std::optional<RecordMap> records = reader.readAll();
+    const char* name = tamper == Tamper::DeleteLog ? "log deleted" : "file emptied";
+    ASSERT_TRUE(records) << name;
+    EXPECT_EQ(records->value(QStringLiteral("kept")), QStringLiteral("before")) << name;
+    const int stored =
+        records->value(QStringLiteral("key-0")).section(QLatin1Char(':'), 0, 0).toInt();
+    EXPECT_GE(stored, last) << name;
+  }
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
