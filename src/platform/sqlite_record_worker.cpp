@@ -174,6 +174,11 @@ bool SqliteRecordWorker::begin(std::optional<SqliteTransaction>& transaction,
                                TransactionMode mode) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (ensureOpen()) return false;
+    // Left read-only by a disk that refused writes when it opened, whatever the disk says now.
+    if (mode == TransactionMode::Write && m_connection.isReadOnly()) {
+      m_connection.close();
+      continue;
+    }
     transaction.emplace(m_connection, mode);
     if (transaction->isActive()) return true;
     transaction.reset();
@@ -226,8 +231,14 @@ DatabaseResult SqliteRecordWorker::write(const records::RecordEntries& entries) 
 DatabaseResult SqliteRecordWorker::commit(const records::RecordEntries& entries) {
   std::optional<SqliteTransaction> transaction;
   if (!begin(transaction, TransactionMode::Write)) return DatabaseError::TransactionFailed;
-  if (DatabaseResult error = write(entries)) return error;  // rolled back as it goes
-  if (!transaction->commit()) return DatabaseError::TransactionFailed;
+  DatabaseResult error = write(entries);
+  if (!error && !transaction->commit()) error = DatabaseError::TransactionFailed;
+  if (error) {
+    // Rolled back, and the connection dropped: the next commit starts on a fresh one.
+    transaction.reset();
+    m_connection.close();
+    return error;
+  }
   apply(m_durable, entries);
   // Files taken away while the commit ran did not keep it: write everything again.
   if (!filesAreAsLeft()) {

@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/event_loop_task_queue.h"
 #include "platform/json_file_preference_storage.h"
+#include "platform/refusing_disk.h"
 #include "platform/sqlite_record_worker.h"
+#include "records/record_store.h"
 
 namespace keystrel::platform {
 namespace {
@@ -179,6 +182,59 @@ TEST(SqliteRecordDatabase, AFileWithoutItsTableGetsItBack) {
     } else {
       EXPECT_EQ(*read, (RecordMap{{QStringLiteral("a"), QStringLiteral("1")}}));
     }
+  }
+}
+
+// Until the store has nothing more to write.
+void settle(records::RecordStore& store) {
+  std::optional<bool> idle;
+  store.waitForWrites([&idle] { idle = true; });
+  waitFor(idle);
+}
+
+// A disk that refuses writes for a while: saving stops at once, and once the disk takes
+// writes again the next write brings the failed records in with it and saving is back,
+// also when the connection was opened again (read-only, all the disk allowed) meanwhile.
+TEST(SqliteRecordDatabase, SavingComesBackWhenTheDiskTakesWritesAgain) {
+  for (const bool reopened : {false, true}) {
+    RefusingDisk disk;
+    QTemporaryDir folder;
+    auto [database, error] = openIn(folder.path());
+    ASSERT_TRUE(database);
+    EventLoopTaskQueue tasks;
+    records::RecordStore store(tasks);
+    store.initialiseStore(database, {});
+    int savingChanges = 0;
+    QObject::connect(&store, &records::RecordStore::savingChanged, [&] { ++savingChanges; });
+    auto write = [&store](const char* key, const char* text) {
+      store.writeRecord(QString::fromLatin1(key), QString::fromLatin1(text));
+      settle(store);
+    };
+    write("a", "1");
+
+    disk.setRefusing(true);
+    write("a", "2");
+    EXPECT_FALSE(store.isSaving());
+    EXPECT_EQ(savingChanges, 1);
+    if (reopened) {
+      std::optional<bool> closed;
+      database->close([&closed] { closed = true; });
+      waitFor(closed);
+    }
+    write("b", "3");
+    EXPECT_FALSE(store.isSaving());
+
+    disk.setRefusing(false);
+    write("c", "4");
+    EXPECT_TRUE(store.isSaving()) << (reopened ? "reopened" : "kept open");
+    EXPECT_EQ(savingChanges, 2);
+    store.initialiseStore(nullptr, {});
+    database.reset();
+    SqliteRecordWorker reader(SqliteRecordDatabaseOpener::databasePath(folder.path()));
+    EXPECT_EQ(reader.readAll(), (RecordMap{{QStringLiteral("a"), QStringLiteral("2")},
+                                           {QStringLiteral("b"), QStringLiteral("3")},
+                                           {QStringLiteral("c"), QStringLiteral("4")}}))
+        << (reopened ? "reopened" : "kept open");
   }
 }
 
