@@ -437,9 +437,12 @@ TEST(JsonFilePreferenceStorage, AMissingFileIsEmptyAndAnEntryThatIsNotTextIsKept
 // A file that is not the object of texts it should be is unreadable, not empty: the move
 // from it is tried again later, and its bytes are kept before anything replaces it.
 TEST(JsonFilePreferenceStorage, ADamagedFileIsUnreadableAndItsBytesAreKept) {
+  // Nested deeper than any record may be: not JSON to this program.
+  const QByteArray tooDeep =
+      "{\"theme\":\"dark\",\"x\":" + QByteArray(65, '[') + QByteArray(65, ']') + "}";
   for (const QByteArray& damaged :
        {QByteArray("{\"typing-test-history\":\"[1]\""), QByteArray("[\"a\"]"), QByteArray(""),
-        QByteArray("\xff\xfe{}")}) {
+        QByteArray("\xff\xfe{}"), QByteArray("{\"theme\":\"\xff\"}"), tooDeep}) {
     QTemporaryDir folder;
     const QString path = JsonFilePreferenceStorage::filePath(folder.path());
     writeFile(path, damaged);
