@@ -65,7 +65,8 @@ DatabaseError SqliteRecordWorker::lockedOr(DatabaseError otherwise) const {
 }
 
 DatabaseResult SqliteRecordWorker::ensureOpen() {
-  if (m_connection.isOpen() && !filesAreAsLeft()) dropLostFiles();
+  // Also after this run dropped the connection itself: the files may have gone meanwhile.
+  if ((m_connection.isOpen() || m_file) && !filesAreAsLeft()) dropLostFiles();
   if (!m_connection.isOpen()) {
     if (DatabaseResult error = openConnection()) return error;
   }
@@ -157,6 +158,18 @@ DatabaseResult SqliteRecordWorker::upgrade() {
 }
 
 DatabaseResult SqliteRecordWorker::rebuild() {
+  if (DatabaseResult error = writeKnownRecords()) {
+    // Perhaps opened read-only, or on a disk that refuses writes: a fresh connection tries
+    // again with the next use.
+    m_connection.close();
+    return error;
+  }
+  m_rebuildPending = false;
+  noteFiles();
+  return std::nullopt;
+}
+
+DatabaseResult SqliteRecordWorker::writeKnownRecords() {
   SqliteTransaction transaction(m_connection, TransactionMode::Write);
   if (!transaction.isActive()) return DatabaseError::TransactionFailed;
   if (!m_connection.execute("DELETE FROM records")) return DatabaseError::TransactionAborted;
@@ -165,8 +178,6 @@ DatabaseResult SqliteRecordWorker::rebuild() {
     entries.append({it.key(), it.value()});
   if (DatabaseResult error = write(entries)) return error;
   if (!transaction.commit()) return DatabaseError::TransactionFailed;
-  m_rebuildPending = false;
-  noteFiles();
   return std::nullopt;
 }
 

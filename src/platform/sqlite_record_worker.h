@@ -41,6 +41,7 @@ class SqliteRecordWorker {
   void dropLostFiles();
   // Puts back into the file everything it was known to hold, and nothing else.
   records::DatabaseResult rebuild();
+  records::DatabaseResult writeKnownRecords();
   // Starts a transaction, reopening the connection once if that fails.
   bool begin(std::optional<SqliteTransaction>& transaction, TransactionMode mode);
   records::DatabaseResult write(const records::RecordEntries& entries);

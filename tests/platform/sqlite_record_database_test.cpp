@@ -194,9 +194,13 @@ void settle(records::RecordStore& store) {
 
 // A disk that refuses writes for a while: saving stops at once, and once the disk takes
 // writes again the next write brings the failed records in with it and saving is back,
-// also when the connection was opened again (read-only, all the disk allowed) meanwhile.
+// also when the connection was opened again (read-only, all the disk allowed) or its log
+// was deleted meanwhile.
 TEST(SqliteRecordDatabase, SavingComesBackWhenTheDiskTakesWritesAgain) {
-  for (const bool reopened : {false, true}) {
+  enum class Meanwhile { Nothing, Reopened, LogDeleted };
+  for (const Meanwhile meanwhile :
+       {Meanwhile::Nothing, Meanwhile::Reopened, Meanwhile::LogDeleted}) {
+    const int name = static_cast<int>(meanwhile);
     RefusingDisk disk;
     QTemporaryDir folder;
     auto [database, error] = openIn(folder.path());
@@ -210,31 +214,38 @@ TEST(SqliteRecordDatabase, SavingComesBackWhenTheDiskTakesWritesAgain) {
       store.writeRecord(QString::fromLatin1(key), QString::fromLatin1(text));
       settle(store);
     };
+    write("z", "written before");
     write("a", "1");
 
     disk.setRefusing(true);
     write("a", "2");
     EXPECT_FALSE(store.isSaving());
     EXPECT_EQ(savingChanges, 1);
-    if (reopened) {
+    const QString path = SqliteRecordDatabaseOpener::databasePath(folder.path());
+    if (meanwhile == Meanwhile::Reopened) {
       std::optional<bool> closed;
       database->close([&closed] { closed = true; });
       waitFor(closed);
+    } else if (meanwhile == Meanwhile::LogDeleted) {
+      QFile::remove(path + QStringLiteral("-wal"));
+      QFile::remove(path + QStringLiteral("-shm"));
     }
     write("b", "3");
     EXPECT_FALSE(store.isSaving());
 
     disk.setRefusing(false);
     write("c", "4");
-    EXPECT_TRUE(store.isSaving()) << (reopened ? "reopened" : "kept open");
+    EXPECT_TRUE(store.isSaving()) << name;
     EXPECT_EQ(savingChanges, 2);
     store.initialiseStore(nullptr, {});
     database.reset();
-    SqliteRecordWorker reader(SqliteRecordDatabaseOpener::databasePath(folder.path()));
-    EXPECT_EQ(reader.readAll(), (RecordMap{{QStringLiteral("a"), QStringLiteral("2")},
-                                           {QStringLiteral("b"), QStringLiteral("3")},
-                                           {QStringLiteral("c"), QStringLiteral("4")}}))
-        << (reopened ? "reopened" : "kept open");
+    SqliteRecordWorker reader(path);
+    EXPECT_EQ(reader.readAll(),
+              (RecordMap{{QStringLiteral("a"), QStringLiteral("2")},
+                         {QStringLiteral("b"), QStringLiteral("3")},
+                         {QStringLiteral("c"), QStringLiteral("4")},
+                         {QStringLiteral("z"), QStringLiteral("written before")}}))
+        << name;
   }
 }
 
