@@ -17,8 +17,8 @@ constexpr int kMaxDepth = 64;
 
 std::optional<Json> parseJsonText(const QString& text) {
   const QByteArray utf8 = (mayHoldLoneSurrogates(text) ? markLoneSurrogates(text) : text).toUtf8();
-  // nlohmann's parser keeps its own stack rather than recursing, so the deepest text is
-  // read safely; values below the limit are dropped as they come.
+  // nlohmann's parser keeps its own stack rather than recursing, so even the deepest text
+  // is read safely; once past the limit, everything is dropped as it comes.
   bool tooDeep = false;
   const Json::parser_callback_t depthLimit =
       [&tooDeep](int depth, nlohmann::json::parse_event_t event, Json&) {
