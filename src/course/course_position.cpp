@@ -76,9 +76,9 @@ NextStep nextStep(const LearningRecord& record) {
   if (record.checkpoint) {
     const Lesson* lesson = lessonById(record.checkpoint->lessonId);
     if (lesson && resumableCheckpoint(*lesson, record)) {
-      return {
-          lesson, QStringLiteral("Resume lesson"), NextStepKind::Resume,
-          StepCount{record.checkpoint->exerciseIndex, static_cast<int>(lesson->exercises.size())}};
+      return {lesson, QStringLiteral("Resume lesson"), NextStepKind::Resume,
+              StepCount{static_cast<int>(record.checkpoint->exerciseIndex),
+                        static_cast<int>(lesson->exercises.size())}};
     }
   }
   const Lesson* current = &currentLesson(record);

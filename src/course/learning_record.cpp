@@ -1,7 +1,6 @@
 #include "course/learning_record.h"
 
 #include <algorithm>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/rounding.h"
@@ -56,7 +55,7 @@ std::optional<Checkpoint> checkpointFrom(const Json& stored) {
   const Json& exerciseIndex = fieldOf(stored, "exerciseIndex");
   if (!records::isInteger(exerciseIndex)) return std::nullopt;
   const double index = exerciseIndex.get<double>();
-  if (index < 1 || index > std::numeric_limits<int>::max()) return std::nullopt;
+  if (index < 1) return std::nullopt;
   const std::optional<double> keystrokes = numberField(stored, "keystrokes");
   const std::optional<double> errors = numberField(stored, "errors");
   if (!keystrokes || !errors) return std::nullopt;
@@ -68,7 +67,7 @@ std::optional<Checkpoint> checkpointFrom(const Json& stored) {
 
   Checkpoint checkpoint;
   checkpoint.lessonId = records::textOf(lessonId);
-  checkpoint.exerciseIndex = static_cast<int>(index);
+  checkpoint.exerciseIndex = index;
   checkpoint.keystrokes = core::roundHalfUp(typed);
   checkpoint.errors = core::roundHalfUp(wrong);
   checkpoint.keyStats = keyStatsFromJson(fieldOf(stored, "keyStats"));
@@ -92,7 +91,7 @@ Json lessonsJson(const KeyOrderedMap<LessonResult>& lessons) {
 Json checkpointJson(const Checkpoint& checkpoint) {
   Json json = Json::object();
   json["lessonId"] = checkpoint.lessonId.toStdString();
-  json["exerciseIndex"] = checkpoint.exerciseIndex;
+  json["exerciseIndex"] = numberJson(checkpoint.exerciseIndex);
   json["keystrokes"] = numberJson(checkpoint.keystrokes);
   json["errors"] = numberJson(checkpoint.errors);
   json["keyStats"] = keyStatsJson(checkpoint.keyStats);

@@ -24,7 +24,9 @@ struct LessonResult {
 // A lesson left partway through: where to go on, and what its finished exercises counted.
 struct Checkpoint {
   QString lessonId;
-  int exerciseIndex = 1;  // the next exercise, counted from 0, so also the number done
+  // The next exercise, counted from 0, so also the number done. Any whole number the record
+  // holds, even one past every lesson: such a checkpoint is kept but never resumed.
+  double exerciseIndex = 1;
   double keystrokes = 0;
   double errors = 0;     // never above keystrokes
   KeyStatsMap keyStats;  // not yet in the record's own statistics

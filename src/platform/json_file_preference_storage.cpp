@@ -1,30 +1,37 @@
 #include "platform/json_file_preference_storage.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace keystrel::platform {
 
-JsonFilePreferenceStorage::JsonFilePreferenceStorage(QString path) : m_path(std::move(path)) {
+JsonFilePreferenceStorage::JsonFilePreferenceStorage(QString path)
+    : m_path(std::move(path)), m_object(std::make_unique<records::Json>(records::Json::object())) {
   QFile file(m_path);
   if (!file.exists()) return;
   if (!file.open(QIODevice::ReadOnly)) {
     m_readable = false;
     return;
   }
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-  if (error.error != QJsonParseError::NoError || !document.isObject()) {
+  // Read as every record is: bytes that are not UTF-8, or anything not JSON, is unreadable.
+  QStringDecoder decoder(QStringDecoder::Utf8);
+  const QString text = decoder(file.readAll());
+  const std::optional<records::Json> parsed =
+      decoder.hasError() ? std::nullopt : records::parseJsonText(text);
+  if (!parsed || !parsed->is_object()) {
     m_readable = false;
     return;
   }
-  m_object = document.object();
+  *m_object = *parsed;
 }
+
+JsonFilePreferenceStorage::~JsonFilePreferenceStorage() = default;
 
 QString JsonFilePreferenceStorage::filePath(const QString& folder) {
   return QDir(folder).filePath(QStringLiteral("keystrel-preferences.json"));
@@ -42,18 +49,18 @@ QString JsonFilePreferenceStorage::damagedCopyPath(const QString& path) {
 }
 
 std::optional<QString> JsonFilePreferenceStorage::value(const QString& key) const {
-  const QJsonValue stored = m_object.value(key);
-  if (!stored.isString()) return std::nullopt;
-  return stored.toString();
+  const auto stored = m_object->find(key.toStdString());
+  if (stored == m_object->end() || !stored->is_string()) return std::nullopt;
+  return records::textOf(*stored);
 }
 
 bool JsonFilePreferenceStorage::setValue(const QString& key, const QString& text) {
-  m_object.insert(key, text);
+  (*m_object)[key.toStdString()] = records::jsonFromText(text);
   return save();
 }
 
 bool JsonFilePreferenceStorage::removeValue(const QString& key) {
-  m_object.remove(key);
+  m_object->erase(key.toStdString());
   return save();
 }
 
@@ -68,7 +75,7 @@ bool JsonFilePreferenceStorage::save() {
   QDir().mkpath(QFileInfo(m_path).absolutePath());
   QSaveFile file(m_path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(QJsonDocument(m_object).toJson(QJsonDocument::Compact));
+  file.write(records::jsonText(*m_object).toUtf8());
   return file.commit();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QJsonObject>
+#include <memory>
+
 #include <QString>
 
+#include "records/json.h"
 #include "records/preference_storage.h"
 
 namespace keystrel::platform {
@@ -15,6 +17,7 @@ namespace keystrel::platform {
 class JsonFilePreferenceStorage final : public records::PreferenceStorage {
  public:
   explicit JsonFilePreferenceStorage(QString path);
+  ~JsonFilePreferenceStorage() override;
 
   bool isReadable() const override { return m_readable; }
   std::optional<QString> value(const QString& key) const override;
@@ -32,7 +35,7 @@ class JsonFilePreferenceStorage final : public records::PreferenceStorage {
 
   QString m_path;
   // The whole object as read, so entries that are not texts are written back untouched.
-  QJsonObject m_object;
+  std::unique_ptr<records::Json> m_object;
   bool m_readable = true;
   bool m_damagedKept = false;
 };

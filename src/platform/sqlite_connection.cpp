@@ -67,6 +67,15 @@ void SqliteConnection::close() {
   m_db = nullptr;
 }
 
+bool SqliteConnection::isReadOnly() const {
+  return m_db && sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+void SqliteConnection::abandon() {
+  if (m_db) sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  close();
+}
+
 bool SqliteConnection::execute(const char* sql) {
   m_lastError = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
   return m_lastError == SQLITE_OK;

@@ -41,7 +41,12 @@ class SqliteConnection {
 
   bool open(const QString& path, int busyTimeoutMs);
   void close();
+  // Closes without copying the write-ahead log into the file: for files that are no longer
+  // the ones this connection wrote, where the copy would only write into the wrong place.
+  void abandon();
   bool isOpen() const { return m_db != nullptr; }
+  // Opened for reading only, as SQLite does when the disk would not let it write.
+  bool isReadOnly() const;
   bool execute(const char* sql);
   // The result code of the last failed call.
   int lastError() const { return m_lastError; }

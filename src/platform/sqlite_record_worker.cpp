@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace keystrel::platform {
@@ -31,6 +32,16 @@ std::optional<int> userVersion(SqliteConnection& connection) {
   return statement.columnInt(0);
 }
 
+// A file can claim the current version and still have lost its table.
+std::optional<bool> hasRecordsTable(SqliteConnection& connection) {
+  SqliteStatement statement(
+      connection.handle(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'records'");
+  if (!statement.isValid()) return std::nullopt;
+  const int code = statement.step();
+  if (code != SQLITE_ROW && code != SQLITE_DONE) return std::nullopt;
+  return code == SQLITE_ROW;
+}
+
 bool isBusy(int code) {
   return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
@@ -54,11 +65,8 @@ DatabaseError SqliteRecordWorker::lockedOr(DatabaseError otherwise) const {
 }
 
 DatabaseResult SqliteRecordWorker::ensureOpen() {
-  // A connection to a file that has since been deleted would write into nothing.
-  if (m_connection.isOpen() && !QFileInfo::exists(m_path)) {
-    m_connection.close();
-    m_rebuildPending = !m_durable.isEmpty();
-  }
+  // Also after this run dropped the connection itself: the files may have gone meanwhile.
+  if ((m_connection.isOpen() || m_file) && !filesAreAsLeft()) dropLostFiles();
   if (!m_connection.isOpen()) {
     if (DatabaseResult error = openConnection()) return error;
   }
@@ -85,19 +93,59 @@ DatabaseResult SqliteRecordWorker::openConnection() {
     m_connection.close();
     return error;
   }
+  // A file opened afresh is what it holds; one opened to replace lost files is rebuilt.
+  if (!m_rebuildPending) {
+    std::optional<records::RecordMap> records = selectAll();
+    if (!records) {
+      const DatabaseError error = lockedOr(DatabaseError::DidNotOpen);
+      m_connection.close();
+      return error;
+    }
+    m_durable = std::move(*records);
+  }
+  noteFiles();
   return std::nullopt;
 }
 
+bool SqliteRecordWorker::filesAreAsLeft() const {
+  const std::optional<FileIdentity> file = fileIdentity(m_path);
+  if (!file) return false;
+  // The file only ever grows under this program: shorter means emptied from outside.
+  if (m_file && (!file->isSameFile(*m_file) || file->size < m_file->size)) return false;
+  if (!m_log) return true;
+  const std::optional<FileIdentity> log = fileIdentity(logPath());
+  return log && log->isSameFile(*m_log);
+}
+
+void SqliteRecordWorker::noteFiles() {
+  m_file = fileIdentity(m_path);
+  m_log = fileIdentity(logPath());
+}
+
+void SqliteRecordWorker::dropLostFiles() {
+  m_connection.abandon();
+  // What is left of the log and its index describes a file that is gone.
+  QFile::remove(logPath());
+  QFile::remove(m_path + QStringLiteral("-shm"));
+  m_file.reset();
+  m_log.reset();
+  m_rebuildPending = true;
+}
+
 DatabaseResult SqliteRecordWorker::upgrade() {
-  if (userVersion(m_connection) == kSchemaVersion) return std::nullopt;
+  if (userVersion(m_connection) == kSchemaVersion && hasRecordsTable(m_connection).value_or(false))
+    return std::nullopt;
   SqliteTransaction transaction(m_connection, TransactionMode::Write);
   if (!transaction.isActive()) return lockedOr(DatabaseError::DidNotOpen);
   // Another copy may have upgraded the file while this one waited for the lock.
   const std::optional<int> version = userVersion(m_connection);
-  if (!version) return lockedOr(DatabaseError::DidNotOpen);
+  const std::optional<bool> hasTable = hasRecordsTable(m_connection);
+  if (!version || !hasTable) return lockedOr(DatabaseError::DidNotOpen);
   if (*version > kSchemaVersion) return DatabaseError::NewerVersion;
+  // Without its table the file holds nothing of the schema: every step builds it anew.
+  const int from = *hasTable ? *version : 0;
   for (const SchemaStep& step : kSchemaSteps) {
-    if (step.version > *version && !m_connection.execute(step.sql)) {
+    if (step.version > from && !m_connection.execute(step.sql)) {
       return lockedOr(DatabaseError::DidNotOpen);
     }
   }
@@ -110,14 +158,26 @@ DatabaseResult SqliteRecordWorker::upgrade() {
 }
 
 DatabaseResult SqliteRecordWorker::rebuild() {
+  if (DatabaseResult error = writeKnownRecords()) {
+    // Perhaps opened read-only, or on a disk that refuses writes: a fresh connection tries
+    // again with the next use.
+    m_connection.close();
+    return error;
+  }
+  m_rebuildPending = false;
+  noteFiles();
+  return std::nullopt;
+}
+
+DatabaseResult SqliteRecordWorker::writeKnownRecords() {
   SqliteTransaction transaction(m_connection, TransactionMode::Write);
   if (!transaction.isActive()) return DatabaseError::TransactionFailed;
+  if (!m_connection.execute("DELETE FROM records")) return DatabaseError::TransactionAborted;
   records::RecordEntries entries;
   for (auto it = m_durable.cbegin(); it != m_durable.cend(); ++it)
     entries.append({it.key(), it.value()});
   if (DatabaseResult error = write(entries)) return error;
   if (!transaction.commit()) return DatabaseError::TransactionFailed;
-  m_rebuildPending = false;
   return std::nullopt;
 }
 
@@ -125,6 +185,11 @@ bool SqliteRecordWorker::begin(std::optional<SqliteTransaction>& transaction,
                                TransactionMode mode) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (ensureOpen()) return false;
+    // Left read-only by a disk that refused writes when it opened, whatever the disk says now.
+    if (mode == TransactionMode::Write && m_connection.isReadOnly()) {
+      m_connection.close();
+      continue;
+    }
     transaction.emplace(m_connection, mode);
     if (transaction->isActive()) return true;
     transaction.reset();
@@ -133,9 +198,7 @@ bool SqliteRecordWorker::begin(std::optional<SqliteTransaction>& transaction,
   return false;
 }
 
-std::optional<records::RecordMap> SqliteRecordWorker::readAll() {
-  std::optional<SqliteTransaction> transaction;
-  if (!begin(transaction, TransactionMode::Read)) return std::nullopt;
+std::optional<records::RecordMap> SqliteRecordWorker::selectAll() {
   SqliteStatement select(m_connection.handle(), "SELECT key, value FROM records");
   if (!select.isValid()) return std::nullopt;
   records::RecordMap records;
@@ -146,8 +209,16 @@ std::optional<records::RecordMap> SqliteRecordWorker::readAll() {
     }
   }
   if (code != SQLITE_DONE) return std::nullopt;
+  return records;
+}
+
+std::optional<records::RecordMap> SqliteRecordWorker::readAll() {
+  std::optional<SqliteTransaction> transaction;
+  if (!begin(transaction, TransactionMode::Read)) return std::nullopt;
+  std::optional<records::RecordMap> records = selectAll();
+  if (!records) return std::nullopt;
   transaction->commit();
-  m_durable = records;
+  m_durable = *records;
   return records;
 }
 
@@ -171,9 +242,21 @@ DatabaseResult SqliteRecordWorker::write(const records::RecordEntries& entries) 
 DatabaseResult SqliteRecordWorker::commit(const records::RecordEntries& entries) {
   std::optional<SqliteTransaction> transaction;
   if (!begin(transaction, TransactionMode::Write)) return DatabaseError::TransactionFailed;
-  if (DatabaseResult error = write(entries)) return error;  // rolled back as it goes
-  if (!transaction->commit()) return DatabaseError::TransactionFailed;
+  DatabaseResult error = write(entries);
+  if (!error && !transaction->commit()) error = DatabaseError::TransactionFailed;
+  if (error) {
+    // Rolled back, and the connection dropped: the next commit starts on a fresh one.
+    transaction.reset();
+    m_connection.close();
+    return error;
+  }
   apply(m_durable, entries);
+  // Files taken away while the commit ran did not keep it: write everything again.
+  if (!filesAreAsLeft()) {
+    dropLostFiles();
+    if (ensureOpen()) return DatabaseError::TransactionFailed;
+  }
+  noteFiles();
   return std::nullopt;
 }
 
@@ -181,6 +264,8 @@ void SqliteRecordWorker::close() {
   m_connection.close();
   m_durable.clear();
   m_rebuildPending = false;
+  m_file.reset();
+  m_log.reset();
 }
 
 }  // namespace keystrel::platform

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "platform/file_identity.h"
 #include "platform/sqlite_connection.h"
 #include "records/record_database.h"
 
@@ -29,18 +30,31 @@ class SqliteRecordWorker {
  private:
   records::DatabaseResult openConnection();
   records::DatabaseResult upgrade();
-  // Puts back into a file made anew everything the vanished one was known to hold.
+  // Every record of the open file, in one statement.
+  std::optional<records::RecordMap> selectAll();
+  // Whether the file and its log are still the ones this connection last wrote: deleted,
+  // replaced or emptied underneath, a commit into them would not be kept.
+  bool filesAreAsLeft() const;
+  void noteFiles();
+  // Lets go of files that are no longer this connection's; the next use makes the file
+  // hold again exactly what it was known to hold.
+  void dropLostFiles();
+  // Puts back into the file everything it was known to hold, and nothing else.
   records::DatabaseResult rebuild();
+  records::DatabaseResult writeKnownRecords();
   // Starts a transaction, reopening the connection once if that fails.
   bool begin(std::optional<SqliteTransaction>& transaction, TransactionMode mode);
   records::DatabaseResult write(const records::RecordEntries& entries);
   records::DatabaseError lockedOr(records::DatabaseError otherwise) const;
+  QString logPath() const { return m_path + QStringLiteral("-wal"); }
 
   QString m_path;
   SqliteConnection m_connection;
-  // What the file holds, as far as this connection has read or committed it.
+  // What the file holds, as read when it opened and committed since.
   records::RecordMap m_durable;
   bool m_rebuildPending = false;
+  std::optional<FileIdentity> m_file;
+  std::optional<FileIdentity> m_log;
 };
 
 }  // namespace keystrel::platform

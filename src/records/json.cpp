@@ -4,20 +4,39 @@
 #include <nlohmann/json.hpp>
 
 #include "core/iso_date.h"
+#include "records/surrogate_marks.h"
 
 namespace keystrel::records {
 
+namespace {
+
+// Deeper than this is not a record: nothing that walks a value may run out of stack on it.
+constexpr int kMaxDepth = 64;
+
+}  // namespace
+
 std::optional<Json> parseJsonText(const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
-  Json parsed =
-      Json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) return std::nullopt;
+  const QByteArray utf8 = (mayHoldLoneSurrogates(text) ? markLoneSurrogates(text) : text).toUtf8();
+  // nlohmann's parser keeps its own stack rather than recursing, so even the deepest text
+  // is read safely; once past the limit, everything is dropped as it comes.
+  bool tooDeep = false;
+  const Json::parser_callback_t depthLimit =
+      [&tooDeep](int depth, nlohmann::json::parse_event_t event, Json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth >= kMaxDepth) tooDeep = true;
+        return !tooDeep;
+      };
+  Json parsed = Json::parse(utf8.constBegin(), utf8.constEnd(), depthLimit,
+                            /*allow_exceptions=*/false);
+  if (tooDeep || parsed.is_discarded()) return std::nullopt;
   return parsed;
 }
 
 QString jsonText(const Json& value) {
   // Replacing broken UTF-8 rather than throwing: a record is never lost to one bad character.
-  return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+  return escapedMarks(
+      QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace)));
 }
 
 bool isFiniteNumber(const Json& value) {
@@ -44,11 +63,12 @@ bool isDateText(const Json& value) {
 }
 
 QString textOf(const Json& value) {
-  return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+  return value.is_string() ? unmarkedText(QString::fromStdString(value.get<std::string>()))
+                           : QString();
 }
 
 Json jsonFromText(const QString& text) {
-  return Json(text.toStdString());
+  return Json(markedText(text).toStdString());
 }
 
 Json storedJson(const std::optional<QString>& text) {

@@ -30,9 +30,11 @@ class TypedStoredValue final : public StoredValue {
 
   // Shared and immutable: it stays as it is, whatever changes after.
   Value value() const { return std::any_cast<Value>(cached(&parse)); }
-  void setValue(T value) {
+  // Every screen is given the value as the next start will read it from the stored text:
+  // what the record cannot hold (a negative count, a NaN) is repaired here, not kept.
+  void setValue(const T& value) {
     const QString text = StoredCodec<T>::toText(value);
-    store(std::make_shared<const T>(std::move(value)), text);
+    store(std::make_shared<const T>(StoredCodec<T>::fromText(text)), text);
   }
   void update(const std::function<T(T)>& change) { setValue(change(*value())); }
   // Removes the record; every user sees the default.

@@ -26,7 +26,7 @@ LearningRecord finished(const QStringList& ids, LearningRecord record = {}) {
   return record;
 }
 
-LearningRecord withCheckpoint(const QString& lessonId, int exerciseIndex,
+LearningRecord withCheckpoint(const QString& lessonId, double exerciseIndex,
                               LearningRecord record = {}) {
   return saveCheckpoint(record, Checkpoint{lessonId, exerciseIndex, 10, 0, {}, "2026-12-14"});
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "course/course_position.h"
+#include "course/lesson_catalogue.h"
+
 namespace keystrel::course {
 namespace {
 
@@ -105,6 +108,18 @@ TEST(LearningRecordTest, KeepsACheckpointRoundingItsCounts) {
   EXPECT_EQ(record.checkpoint->errors, 0);
   EXPECT_EQ(record.checkpoint->keyStats.size(), 1);
   EXPECT_EQ(record.checkpoint->savedAt, kSavedAt);
+}
+
+// An index past every lesson is of no use, but it is kept and written back as it was read.
+TEST(LearningRecordTest, KeepsACheckpointWhoseExerciseIsPastAnyLesson) {
+  for (const Json& index : {Json(2147483648LL), Json(9007199254740992LL), Json(1e20)}) {
+    const LearningRecord record = LearningRecord::normalise(checkpointWith("exerciseIndex", index));
+    ASSERT_TRUE(record.checkpoint) << index.dump();
+    EXPECT_EQ(record.toJson()["checkpoint"]["exerciseIndex"].dump(), index.dump());
+    const Lesson* lesson = lessonById(QStringLiteral("home-row"));
+    ASSERT_TRUE(lesson);
+    EXPECT_FALSE(resumableCheckpoint(*lesson, record)) << index.dump();
+  }
 }
 
 TEST(LearningRecordTest, KeepsOnlyTextAchievements) {

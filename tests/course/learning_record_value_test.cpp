@@ -1,5 +1,6 @@
 #include "course/learning_record_value.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,15 @@ TEST_F(LearningRecordValueTest, WritesRoundTripThroughTheStore) {
   // Another screen's view sees the same record at once.
   LearningRecordValue other{records, clock};
   EXPECT_EQ(*other.record(), *learning.record());
+}
+
+// An accuracy that is not a number cannot be stored; the lesson shows as it will read back.
+TEST_F(LearningRecordValueTest, TheRecordShownIsTheRecordStored) {
+  learning.completeLesson(QStringLiteral("home-row"), std::nan(""), stats({{"a", 4, 4}}));
+  const std::optional<QString> text = storedText();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(*learning.record(),
+            LearningRecord::normalise(records::parseJsonText(*text).value_or(records::Json())));
 }
 
 TEST_F(LearningRecordValueTest, NothingToWriteWritesNothing) {

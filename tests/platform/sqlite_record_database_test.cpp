@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/event_loop_task_queue.h"
 #include "platform/json_file_preference_storage.h"
+#include "platform/refusing_disk.h"
 #include "platform/sqlite_record_worker.h"
+#include "records/record_store.h"
 
 namespace keystrel::platform {
 namespace {
@@ -162,6 +165,90 @@ TEST(SqliteRecordDatabase, EveryTextComesBackExactlyAsItWent) {
   }
 }
 
+// A file that says it is up to date but has lost its table gets the table back when it
+// opens, and is used as usual from then on.
+TEST(SqliteRecordDatabase, AFileWithoutItsTableGetsItBack) {
+  QTemporaryDir folder;
+  const QString path = SqliteRecordDatabaseOpener::databasePath(folder.path());
+  ASSERT_EQ(runSql(path, "PRAGMA user_version = 1; CREATE TABLE other (x)"), SQLITE_OK);
+  for (int start = 0; start < 2; ++start) {
+    auto [database, error] = openIn(folder.path());
+    ASSERT_TRUE(database) << "start " << start;
+    const std::optional<RecordMap> read = readAll(*database);
+    ASSERT_TRUE(read) << "start " << start;
+    if (start == 0) {
+      EXPECT_TRUE(read->isEmpty());
+      EXPECT_EQ(commit(*database, {{QStringLiteral("a"), QStringLiteral("1")}}), std::nullopt);
+    } else {
+      EXPECT_EQ(*read, (RecordMap{{QStringLiteral("a"), QStringLiteral("1")}}));
+    }
+  }
+}
+
+// Until the store has nothing more to write.
+void settle(records::RecordStore& store) {
+  std::optional<bool> idle;
+  store.waitForWrites([&idle] { idle = true; });
+  waitFor(idle);
+}
+
+// A disk that refuses writes for a while: saving stops at once, and once the disk takes
+// writes again the next write brings the failed records in with it and saving is back,
+// also when the connection was opened again (read-only, all the disk allowed) or its log
+// was deleted meanwhile.
+TEST(SqliteRecordDatabase, SavingComesBackWhenTheDiskTakesWritesAgain) {
+  enum class Meanwhile { Nothing, Reopened, LogDeleted };
+  for (const Meanwhile meanwhile :
+       {Meanwhile::Nothing, Meanwhile::Reopened, Meanwhile::LogDeleted}) {
+    const int name = static_cast<int>(meanwhile);
+    RefusingDisk disk;
+    QTemporaryDir folder;
+    auto [database, error] = openIn(folder.path());
+    ASSERT_TRUE(database);
+    EventLoopTaskQueue tasks;
+    records::RecordStore store(tasks);
+    store.initialiseStore(database, {});
+    int savingChanges = 0;
+    QObject::connect(&store, &records::RecordStore::savingChanged, [&] { ++savingChanges; });
+    auto write = [&store](const char* key, const char* text) {
+      store.writeRecord(QString::fromLatin1(key), QString::fromLatin1(text));
+      settle(store);
+    };
+    write("z", "written before");
+    write("a", "1");
+
+    disk.setRefusing(true);
+    write("a", "2");
+    EXPECT_FALSE(store.isSaving());
+    EXPECT_EQ(savingChanges, 1);
+    const QString path = SqliteRecordDatabaseOpener::databasePath(folder.path());
+    if (meanwhile == Meanwhile::Reopened) {
+      std::optional<bool> closed;
+      database->close([&closed] { closed = true; });
+      waitFor(closed);
+    } else if (meanwhile == Meanwhile::LogDeleted) {
+      QFile::remove(path + QStringLiteral("-wal"));
+      QFile::remove(path + QStringLiteral("-shm"));
+    }
+    write("b", "3");
+    EXPECT_FALSE(store.isSaving());
+
+    disk.setRefusing(false);
+    write("c", "4");
+    EXPECT_TRUE(store.isSaving()) << name;
+    EXPECT_EQ(savingChanges, 2);
+    store.initialiseStore(nullptr, {});
+    database.reset();
+    SqliteRecordWorker reader(path);
+    EXPECT_EQ(reader.readAll(),
+              (RecordMap{{QStringLiteral("a"), QStringLiteral("2")},
+                         {QStringLiteral("b"), QStringLiteral("3")},
+                         {QStringLiteral("c"), QStringLiteral("4")},
+                         {QStringLiteral("z"), QStringLiteral("written before")}}))
+        << name;
+  }
+}
+
 // A file of a later schema is refused and left byte for byte as it was.
 TEST(SqliteRecordDatabase, ANewerSchemaIsRefusedAndLeftUnaltered) {
   QTemporaryDir folder;
@@ -274,6 +361,64 @@ TEST(SqliteRecordDatabase, SurvivesBeingKilledMidWrite) {
   EXPECT_GT(reportedTotal, 0) << "the writer never got a commit in";
 }
 
+// The burst the writer last reported durable, reading what it has printed so far; waits
+// until it reports at least `atLeast`.
+int reportedBurst(QProcess& writer, int& last, int atLeast) {
+  const QDeadlineTimer deadline(20000);
+  while (last < atLeast && !deadline.hasExpired()) {
+    if (!writer.canReadLine() && !writer.waitForReadyRead(1000)) continue;
+    while (writer.canReadLine()) {
+      bool number = false;
+      const int burst = writer.readLine().trimmed().toInt(&number);
+      if (number) last = burst;
+    }
+  }
+  return last;
+}
+
+// Files taken away from under a running writer: its log and shared memory deleted, or the
+// database itself emptied. Every burst it reported durable must be there after it is
+// killed, with the record written before it started.
+TEST(SqliteRecordDatabase, ReportedWritesSurviveTheirFilesBeingTakenAway) {
+  enum class Tamper { DeleteLog, EmptyFile };
+  for (const Tamper tamper : {Tamper::DeleteLog, Tamper::EmptyFile}) {
+    QTemporaryDir folder;
+    const QString path = SqliteRecordDatabaseOpener::databasePath(folder.path());
+    {
+      auto [database, error] = openIn(folder.path());
+      ASSERT_TRUE(database);
+      ASSERT_EQ(commit(*database, {{QStringLiteral("kept"), QStringLiteral("before")}}),
+                std::nullopt);
+    }
+    QProcess writer;
+    writer.start(QStringLiteral(KEYSTREL_RECORD_WRITER), {folder.path()});
+    ASSERT_TRUE(writer.waitForStarted());
+    int last = 0;
+    ASSERT_GE(reportedBurst(writer, last, 5), 5);
+    if (tamper == Tamper::DeleteLog) {
+      QFile::remove(path + QStringLiteral("-wal"));
+      QFile::remove(path + QStringLiteral("-shm"));
+    } else {
+      QFile file(path);
+      ASSERT_TRUE(file.resize(0));
+    }
+    const int tamperedAt = last;
+    ASSERT_GE(reportedBurst(writer, last, tamperedAt + 20), tamperedAt + 20);
+    writer.kill();
+    writer.waitForFinished();
+    reportedBurst(writer, last, 0);
+
+    SqliteRecordWorker reader(path);
+    const std::optional<RecordMap> records = reader.readAll();
+    const char* name = tamper == Tamper::DeleteLog ? "log deleted" : "file emptied";
+    ASSERT_TRUE(records) << name;
+    EXPECT_EQ(records->value(QStringLiteral("kept")), QStringLiteral("before")) << name;
+    const int stored =
+        records->value(QStringLiteral("key-0")).section(QLatin1Char(':'), 0, 0).toInt();
+    EXPECT_GE(stored, last) << name;
+  }
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -303,9 +448,12 @@ TEST(JsonFilePreferenceStorage, AMissingFileIsEmptyAndAnEntryThatIsNotTextIsKept
 // A file that is not the object of texts it should be is unreadable, not empty: the move
 // from it is tried again later, and its bytes are kept before anything replaces it.
 TEST(JsonFilePreferenceStorage, ADamagedFileIsUnreadableAndItsBytesAreKept) {
+  // Nested deeper than any record may be: not JSON to this program.
+  const QByteArray tooDeep =
+      "{\"theme\":\"dark\",\"x\":" + QByteArray(65, '[') + QByteArray(65, ']') + "}";
   for (const QByteArray& damaged :
        {QByteArray("{\"typing-test-history\":\"[1]\""), QByteArray("[\"a\"]"), QByteArray(""),
-        QByteArray("\xff\xfe{}")}) {
+        QByteArray("\xff\xfe{}"), QByteArray("{\"theme\":\"\xff\"}"), tooDeep}) {
     QTemporaryDir folder;
     const QString path = JsonFilePreferenceStorage::filePath(folder.path());
     writeFile(path, damaged);

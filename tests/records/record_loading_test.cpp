@@ -167,16 +167,25 @@ TEST_F(LoadingTest, DamagedJournalsAreDeletedAndChangeNothing) {
   QString numberForText = journal();
   numberForText.replace(QStringLiteral("\"keystrel-progress\":null"),
                         QStringLiteral("\"keystrel-progress\":5"));
-  const QString damaged[] = {
-      extraField,           versionTwo,
-      missingKey,           numberForText,
-      journal(""),          journal("00112233445566778899aabbccddeeff", "yesterday"),
-      QStringLiteral("[]"), QStringLiteral("not json")};
+  // Valid JSON, but nested far deeper than any record.
+  QString tooDeep = journal();
+  tooDeep.replace(QStringLiteral("\"keystrel-progress\":null"),
+                  QStringLiteral("\"keystrel-progress\":") + QStringLiteral("[").repeated(70000) +
+                      QStringLiteral("]").repeated(70000));
+  const QString damaged[] = {extraField,
+                             versionTwo,
+                             missingKey,
+                             numberForText,
+                             journal(""),
+                             journal("00112233445566778899aabbccddeeff", "yesterday"),
+                             QStringLiteral("[]"),
+                             QStringLiteral("not json"),
+                             tooDeep};
   for (const QString& text : damaged) {
     database->data = {{kMoveMarkerKey, kMarkerTime},
                       {StorageKeys::history, QStringLiteral("[\"now\"]")},
                       {StorageKeys::importRestorePoint, text}};
-    EXPECT_EQ(start(), RecoveryOutcome::Damaged) << text.toStdString();
+    EXPECT_EQ(start(), RecoveryOutcome::Damaged) << text.left(200).toStdString();
     EXPECT_EQ(database->data, (RecordMap{{kMoveMarkerKey, kMarkerTime},
                                          {StorageKeys::history, QStringLiteral("[\"now\"]")}}));
     EXPECT_FALSE(store->readRecord(StorageKeys::importRestorePoint).has_value());

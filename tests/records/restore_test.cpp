@@ -84,23 +84,36 @@ TEST_F(RestoreTest, AFailedReplacementIsRolledBack) {
   EXPECT_EQ(store.readRecord(StorageKeys::history), QStringLiteral("[\"earlier\"]"));
 }
 
+// The journal keeps the earlier texts exactly, even a surrogate without its partner (which
+// a record from an older version may hold).
 TEST_F(RestoreTest, AnInterruptedRestoreIsUndoneAtTheNextStart) {
-  database->nextCommitsSucceed = {true, false, false};  // journal, apply, undo
-  EXPECT_EQ(restore(), RestoreStatus::Interrupted);
-  EXPECT_TRUE(store.isHalted());
-  EXPECT_TRUE(database->data.contains(StorageKeys::importRestorePoint));
+  const QString earlierHistories[] = {
+      QStringLiteral("[\"earlier\"]"),
+      QStringLiteral("[\"") + QChar(0xD800) + QStringLiteral("\",\"\\ud83d\"]"),
+  };
+  for (const QString& earlierHistory : earlierHistories) {
+    RecordMap earlier = kEarlier;
+    earlier.insert(StorageKeys::history, earlierHistory);
+    database->data = earlier;
+    store.initialiseStore(database, earlier);
+    database->nextCommitsSucceed = {true, false, false};  // journal, apply, undo
+    EXPECT_EQ(restore(), RestoreStatus::Interrupted);
+    EXPECT_TRUE(store.isHalted());
+    EXPECT_TRUE(database->data.contains(StorageKeys::importRestorePoint));
 
-  // Pretend the replacement did half its work before the program stopped.
-  database->data.insert(StorageKeys::history, QStringLiteral("[\"imported\"]"));
-  testing::FakeDatabaseOpener opener(tasks, database);
-  RecordStore next(tasks);
-  std::optional<RecoveryOutcome> outcome;
-  loadRecords({opener, nullptr, next, clock}, [&](RecoveryOutcome o) { outcome = o; });
-  tasks.runAll();
-  EXPECT_EQ(outcome, RecoveryOutcome::Restored);
-  EXPECT_EQ(next.readRecord(StorageKeys::history), QStringLiteral("[\"earlier\"]"));
-  EXPECT_EQ(next.readRecord(StorageKeys::settings), QStringLiteral("{\"old\":true}"));
-  EXPECT_FALSE(database->data.contains(StorageKeys::importRestorePoint));
+    // Pretend the replacement did half its work before the program stopped.
+    database->data.insert(StorageKeys::history, QStringLiteral("[\"imported\"]"));
+    testing::FakeDatabaseOpener opener(tasks, database);
+    RecordStore next(tasks);
+    std::optional<RecoveryOutcome> outcome;
+    loadRecords({opener, nullptr, next, clock}, [&](RecoveryOutcome o) { outcome = o; });
+    tasks.runAll();
+    EXPECT_EQ(outcome, RecoveryOutcome::Restored);
+    EXPECT_EQ(next.readRecord(StorageKeys::history), earlierHistory);
+    EXPECT_EQ(database->data.value(StorageKeys::history), earlierHistory);
+    EXPECT_EQ(next.readRecord(StorageKeys::settings), QStringLiteral("{\"old\":true}"));
+    EXPECT_FALSE(database->data.contains(StorageKeys::importRestorePoint));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "records/stored_values.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ struct Counter {
       counter.name = textOf(stored["name"]);
     }
     if (stored.contains("count") && stored["count"].is_number_integer()) {
-      counter.count = stored["count"].get<int>();
+      counter.count = std::max(0, stored["count"].get<int>());
     }
     return counter;
   }
@@ -79,6 +80,18 @@ TEST_F(StoredValuesTest, StoredTextsAreRepairedOrReadAsTheDefaultAndStayStoredUn
   TypedStoredValue<Progress> progress(access);
   progress.setValue(progressOf(1));
   EXPECT_EQ(store.readRecord(StorageKeys::progress), QStringLiteral(R"({"name":"","count":1})"));
+}
+
+// What a screen is given after a write is what the next start reads from the stored text,
+// not the value as it was handed in.
+TEST_F(StoredValuesTest, AWrittenValueIsSeenAsItWillReadBack) {
+  TypedStoredValue<Progress> first(access);
+  TypedStoredValue<Progress> second(access);
+  first.setValue(progressOf(-3, "below zero"));
+  EXPECT_EQ(*first.value(), progressOf(0, "below zero"));
+  EXPECT_EQ(*second.value(), progressOf(0, "below zero"));
+  EXPECT_EQ(StoredCodec<Progress>::fromText(store.readRecord(StorageKeys::progress)),
+            *first.value());
 }
 
 TEST_F(StoredValuesTest, TwoUsersOfAKeySeeEachOthersChangesAtOnce) {
