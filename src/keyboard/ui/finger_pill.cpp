@@ -1,9 +1,11 @@
 #include "keyboard/ui/finger_pill.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "shell/ui/controls/button_keys.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
 
@@ -46,6 +48,10 @@ void FingerPill::checkStateSet() {
   changed.checked = true;
   notifyStateChange(this, changed);
   update();
+}
+
+void FingerPill::keyPressEvent(QKeyEvent* event) {
+  if (!shell::ui::clickOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
 void FingerPill::paintEvent(QPaintEvent*) {

@@ -1,7 +1,9 @@
 #include "keyboard/ui/key_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
+#include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/palette.h"
 
@@ -12,6 +14,10 @@ KeyButton::KeyButton(const shell::ui::Palette& palette, const KeyDefinition& key
   installAccessibility();
   // A click must not steal the focus from where the learner types.
   setFocusPolicy(Qt::TabFocus);
+}
+
+void KeyButton::keyPressEvent(QKeyEvent* event) {
+  if (!shell::ui::clickOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
 void KeyButton::paintEvent(QPaintEvent*) {

@@ -1,8 +1,10 @@
 #include "keyboard/ui/key_cap_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "keyboard/ui/key_cap.h"
+#include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/palette.h"
 
@@ -28,6 +30,10 @@ QSize KeyCapButton::sizeHint() const {
 
 void KeyCapButton::resizeEvent(QResizeEvent*) {
   m_cap->setGeometry(rect().adjusted(kRingRoom, kRingRoom, -kRingRoom, -kRingRoom));
+}
+
+void KeyCapButton::keyPressEvent(QKeyEvent* event) {
+  if (!shell::ui::clickOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
 void KeyCapButton::paintEvent(QPaintEvent*) {

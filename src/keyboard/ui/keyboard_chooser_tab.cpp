@@ -1,5 +1,6 @@
 #include "keyboard/ui/keyboard_chooser_tab.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,6 +8,7 @@
 #include "keyboard/ui/keyboard_chooser_sheet.h"
 #include "shell/interface_preferences.h"
 #include "shell/ui/app_context.h"
+#include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
@@ -51,6 +53,10 @@ void KeyboardChooserTab::enterEvent(QEnterEvent*) {
 }
 void KeyboardChooserTab::leaveEvent(QEvent*) {
   update();
+}
+
+void KeyboardChooserTab::keyPressEvent(QKeyEvent* event) {
+  if (!shell::ui::clickOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
 void KeyboardChooserTab::paintEvent(QPaintEvent*) {

@@ -1,10 +1,12 @@
 #include "shell/ui/controls/switch.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "shell/cubic_bezier.h"
+#include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
@@ -63,6 +65,10 @@ void Switch::checkStateSet() {
 void Switch::addAccessibleStates(QAccessible::State& state) const {
   state.checkable = true;
   state.checked = isChecked();
+}
+
+void Switch::keyPressEvent(QKeyEvent* event) {
+  if (!clickOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
 void Switch::paintEvent(QPaintEvent*) {
