@@ -14,6 +14,7 @@
 
 #include "host/main_window.h"
 #include "host/screens.h"
+#include "keyboard/ui/keyboard_chooser_sheet.h"
 #include "keyboard/ui/keyboard_chooser_tab.h"
 #include "shell/ui/content_area.h"
 #include "shell/ui/frame.h"
@@ -179,6 +180,29 @@ TEST_F(AccessibilityWalkTest, EveryScreenTakesTheFocusWhenShown) {
                      .isEmpty())
         << screen.label.toStdString();
   }
+}
+
+TEST_F(AccessibilityWalkTest, ViewHistoryPutsTheFocusOnTheHistorysTitle) {
+  go(shell::screenById(shell::ScreenId::Test));
+  services.navigation.navigate(shell::ScreenId::History);  // as "View history" does
+  settle();
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(focus);
+  EXPECT_EQ(read->role(), QAccessible::Heading);
+  EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Your typing history"));
+  // The next Tab goes on within the screen, not back to the sidebar.
+  QTest::keyClick(focus, Qt::Key_Tab);
+  EXPECT_TRUE(frame->content()->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(AccessibilityWalkTest, EnterOnTheKeyboardTabOpensTheChooser) {
+  QWidget* tab = frame->edgeTab();
+  EXPECT_EQ(tab->accessibleName(), QStringLiteral("Keyboard: US. Change keyboard"));
+  tab->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(tab, Qt::Key_Return);
+  settle();
+  EXPECT_NE(window.findChild<keyboard::ui::KeyboardChooserSheet*>(), nullptr);
 }
 
 TEST_F(AccessibilityWalkTest, EnterPressesEveryButton) {
