@@ -14,6 +14,8 @@ namespace keystrel::host {
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(kMainWindowLabel);
   setWindowTitle(kProductName);
+  installAccessibility();
+  setAccessibleName(kProductName);
   setMinimumSize(kMinimumSize);
   setAttribute(Qt::WA_OpaquePaintEvent);
   const QScreen* screen = QGuiApplication::primaryScreen();

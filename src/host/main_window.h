@@ -3,10 +3,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "shell/ui/controls/accessible_control.h"
+
 namespace keystrel::host {
 
-// The one window of the program.
-class MainWindow : public QWidget {
+// The one window of the program, a frame named Keystrel to screen readers.
+class MainWindow : public QWidget, public shell::ui::AccessibleControl {
   Q_OBJECT
 
  public:
@@ -21,6 +23,8 @@ class MainWindow : public QWidget {
   // Restores the window from minimized, shows it and gives it the keyboard focus; each
   // step is tried whatever became of the one before.
   void bringToFront();
+
+  QAccessible::Role accessibleRole() const override { return QAccessible::Window; }
 
  Q_SIGNALS:
   // The first frame with the content in it, once the records are loaded.

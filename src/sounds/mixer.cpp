@@ -31,8 +31,7 @@ void Mixer::mix(std::span<float> out) {
   std::erase_if(m_voices, [](const Voice& voice) {
     return voice.position >= static_cast<double>(voice.clip->samples.size());
   });
-  for (float& frame : out)
-    frame = std::clamp(frame, -1.0F, 1.0F);
+  m_limiter.process(out);
 }
 
 }  // namespace keystrel::sounds

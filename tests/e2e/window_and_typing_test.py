@@ -114,10 +114,16 @@ def find_all(node, predicate, found=None):
     return found
 
 
-def label_ending(pid, suffix):
+def label_ending(pid, suffix, role="label"):
     app = wait_for(lambda: accessible_app(pid), what="the accessible application")
-    labels = find_all(app, lambda n: n.getRoleName() == "label" and n.name.endswith(suffix))
+    labels = find_all(app, lambda n: n.getRoleName() == role and (n.name or "").endswith(suffix))
     return labels[0].name if labels else None
+
+
+def cell_starting(pid, prefix):
+    app = wait_for(lambda: accessible_app(pid), what="the accessible application")
+    cells = find_all(app, lambda n: n.getRoleName() == "table cell" and (n.name or "").startswith(prefix))
+    return cells[0].name if cells else None
 
 
 def press(pid, name):
@@ -311,7 +317,7 @@ class TypingTest(unittest.TestCase):
     def take_a_15_second_test(self):
         typed = self.text[:60]
         type_text(typed)
-        wait_for(lambda: label_ending(self.pid, "Your result"), timeout=25,
+        wait_for(lambda: label_ending(self.pid, "Your result", role="heading"), timeout=25,
                  what="the result")
         history = wait_for(self.stored_history, what="the stored result")
         self.assertEqual(len(history), 1)
@@ -329,7 +335,7 @@ class TypingTest(unittest.TestCase):
         press(self.pid, "View history")
         moment = datetime.datetime.fromisoformat(result["date"].replace("Z", "+00:00")).astimezone()
         shown = f"{moment.day} {moment.strftime('%b')}, {moment.strftime('%H:%M')}"
-        wait_for(lambda: label_ending(self.pid, shown), what=f"the history row of {shown}")
+        wait_for(lambda: cell_starting(self.pid, shown), what=f"the history row of {shown}")
 
     def test_a_15_second_test_is_stored_and_listed(self):
         self.take_a_15_second_test()

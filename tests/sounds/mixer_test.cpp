@@ -13,25 +13,25 @@ ClipPtr steadyClip(float value, std::size_t frames) {
   return clip;
 }
 
+// The next `frames` frames as heard, once the limiter's delay has passed.
+std::vector<float> heard(Mixer& mixer, std::size_t frames) {
+  std::vector<float> out(frames + static_cast<std::size_t>(mixer.latency()));
+  mixer.mix(out);
+  out.erase(out.begin(), out.begin() + mixer.latency());
+  return out;
+}
+
 std::size_t soundingFrames(const std::vector<float>& out) {
   return static_cast<std::size_t>(
       std::count_if(out.begin(), out.end(), [](float frame) { return frame != 0.0F; }));
 }
 
-TEST(Mixer, OverlappingVoicesAddUpAndAreHeldInRange) {
-  struct Case {
-    float a, gainA, b, gainB, expected;
-  };
-  for (const Case& c : {Case{0.25F, 1.0F, 0.5F, 0.5F, 0.5F}, Case{0.8F, 1.0F, 0.7F, 1.0F, 1.0F},
-                        Case{-0.9F, 1.0F, -0.6F, 1.0F, -1.0F}}) {
-    Mixer mixer;
-    mixer.add(steadyClip(c.a, 100), 1.0, c.gainA);
-    mixer.add(steadyClip(c.b, 100), 1.0, c.gainB);
-    std::vector<float> out(64);
-    mixer.mix(out);
-    for (float frame : out)
-      ASSERT_FLOAT_EQ(frame, c.expected) << c.a << " + " << c.b;
-  }
+TEST(Mixer, QuietVoicesAddUpUnchanged) {
+  Mixer mixer;
+  mixer.add(steadyClip(0.25F, 100), 1.0, 1.0);
+  mixer.add(steadyClip(0.5F, 100), 1.0, 0.5);
+  for (float frame : heard(mixer, 64))
+    ASSERT_FLOAT_EQ(frame, 0.5F);
 }
 
 TEST(Mixer, ARateAboveOneShortensTheClip) {
@@ -53,13 +53,13 @@ TEST(Mixer, ARateAboveOneShortensTheClip) {
 TEST(Mixer, AVoiceCarriesOnAcrossBuffersAndThenFallsSilent) {
   Mixer mixer;
   mixer.add(steadyClip(0.5F, 300), 1.0, 1.0);
-  std::vector<float> out(256);
-  mixer.mix(out);
+  std::vector<float> out = heard(mixer, 256);
   EXPECT_EQ(soundingFrames(out), 256U);
   mixer.mix(out);
   EXPECT_EQ(soundingFrames(out), 44U);
   mixer.mix(out);
   EXPECT_EQ(soundingFrames(out), 0U);
+  EXPECT_FALSE(mixer.playing());
 }
 
 TEST(Mixer, ResamplingInterpolatesBetweenSamples) {
@@ -67,8 +67,7 @@ TEST(Mixer, ResamplingInterpolatesBetweenSamples) {
   ramp->samples = {0.0F, 0.4F, 0.8F};
   Mixer mixer;
   mixer.add(ramp, 0.5, 1.0);  // half speed: a new output frame every half sample
-  std::vector<float> out(6);
-  mixer.mix(out);
+  const std::vector<float> out = heard(mixer, 6);
   const std::vector<float> expected{0.0F, 0.2F, 0.4F, 0.6F, 0.8F, 0.8F};
   for (std::size_t i = 0; i < out.size(); ++i)
     EXPECT_NEAR(out[i], expected[i], 1e-6) << i;

@@ -17,6 +17,7 @@
 #include "shell/interface_preferences.h"
 #include "shell/ui/app_context.h"
 #include "shell/ui/card.h"
+#include "shell/ui/controls/heading_label.h"
 #include "shell/ui/controls/live_announcer.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/spacing.h"
@@ -62,9 +63,8 @@ FingerGuideExplorer::FingerGuideExplorer(shell::ui::AppContext& context, QWidget
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(shell::ui::kSpace5);
-  auto* choose = new QLabel(QStringLiteral("Choose a finger"));
-  shell::ui::applyTextStyle(choose, context.palette, kSectionTitle);
-  column->addWidget(choose);
+  column->addWidget(shell::ui::sectionHeading(context.palette, QStringLiteral("Choose a finger"),
+                                              this, kSectionTitle));
   column->addWidget(pillRow());
 
   m_keyboard =
@@ -173,9 +173,8 @@ QWidget* FingerGuideExplorer::buildCard() {
   words->addWidget(m_cardSentence);
   head->addLayout(words, 1);
   column->addLayout(head);
-  auto* covers = new QLabel(QStringLiteral("Everything this finger covers"));
-  shell::ui::applyTextStyle(covers, m_context.palette, kSectionTitle);
-  column->addWidget(covers);
+  column->addWidget(shell::ui::sectionHeading(
+      m_context.palette, QStringLiteral("Everything this finger covers"), m_card, kSectionTitle));
   m_keysRow = new QWidget;
   flowRow(m_keysRow, 6);
   column->addWidget(m_keysRow);

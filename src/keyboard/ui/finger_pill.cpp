@@ -1,12 +1,14 @@
 #include "keyboard/ui/finger_pill.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/controls/text_style.h"
-#include "shell/ui/theme_repaint.h"
+#include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_repaint.h"
 
@@ -41,6 +43,10 @@ void FingerPill::checkStateSet() {
   changed.checked = true;
   notifyStateChange(this, changed);
   update();
+}
+
+void FingerPill::keyPressEvent(QKeyEvent* event) {
+  if (!shell::ui::clickOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
 void FingerPill::paintEvent(QPaintEvent*) {

@@ -59,6 +59,7 @@ class FingerPill : public QAbstractButton, public shell::ui::AccessibleControl {
   void addAccessibleStates(QAccessible::State& state) const override;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void checkStateSet() override;
 

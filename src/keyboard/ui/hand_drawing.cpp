@@ -15,6 +15,9 @@
 #include "shell/ui/tween.h"
 
 namespace keystrel::keyboard::ui {
+using shell::ui::tweened;
+using shell::ui::withOpacity;
+
 namespace {
 
 constexpr double kChangeMs = 180;

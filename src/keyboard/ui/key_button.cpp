@@ -1,6 +1,12 @@
 #include "keyboard/ui/key_button.h"
 
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/focus_ring.h"
+#include "shell/ui/controls/radii.h"
+#include "shell/ui/palette.h"
 
 namespace keystrel::keyboard::ui {
 
@@ -15,6 +21,10 @@ void KeyButton::place(const QRectF& rect, double radius) {
   const QRect cell = rect.toAlignedRect();
   setGeometry(cell);
   m_ring->setShape(rect.translated(-cell.topLeft()), radius);
+}
+
+void KeyButton::keyPressEvent(QKeyEvent* event) {
+  if (!shell::ui::clickOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
 void KeyButton::paintEvent(QPaintEvent*) {

@@ -24,6 +24,7 @@ class KeyButton : public QAbstractButton, public shell::ui::AccessibleControl {
   QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -1,6 +1,10 @@
 #include "keyboard/ui/key_cap_button.h"
 
+#include <QKeyEvent>
+#include <QPainter>
+
 #include "keyboard/ui/key_cap.h"
+#include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/controls/radii.h"
 
@@ -29,6 +33,10 @@ QSize KeyCapButton::sizeHint() const {
 void KeyCapButton::resizeEvent(QResizeEvent*) {
   m_cap->setGeometry(rect().adjusted(kRingRoom, kRingRoom, -kRingRoom, -kRingRoom));
   m_ring->setShape(QRectF(m_cap->geometry()), shell::ui::kRadiusSmall);
+}
+
+void KeyCapButton::keyPressEvent(QKeyEvent* event) {
+  if (!shell::ui::clickOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
 void KeyCapButton::paintEvent(QPaintEvent*) {

@@ -23,6 +23,7 @@ class KeyCapButton : public QAbstractButton, public shell::ui::AccessibleControl
   QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

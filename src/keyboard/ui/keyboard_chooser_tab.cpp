@@ -1,5 +1,6 @@
 #include "keyboard/ui/keyboard_chooser_tab.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,10 +8,11 @@
 #include "keyboard/ui/keyboard_chooser_sheet.h"
 #include "shell/interface_preferences.h"
 #include "shell/ui/app_context.h"
+#include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/controls/pointer_hover.h"
+#include "shell/ui/controls/radii.h"
 #include "shell/ui/fonts.h"
-#include "shell/ui/theme_repaint.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_repaint.h"
 
@@ -51,6 +53,10 @@ QRectF KeyboardChooserTab::bodyRect() const {
 
 void KeyboardChooserTab::resizeEvent(QResizeEvent*) {
   m_ring->setShape(bodyRect(), m_style.radius);
+}
+
+void KeyboardChooserTab::keyPressEvent(QKeyEvent* event) {
+  if (!shell::ui::clickOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
 void KeyboardChooserTab::paintEvent(QPaintEvent*) {

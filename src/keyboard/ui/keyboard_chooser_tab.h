@@ -54,6 +54,7 @@ class KeyboardChooserTab : public QAbstractButton, public shell::ui::AccessibleC
   QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

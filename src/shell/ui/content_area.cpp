@@ -7,6 +7,7 @@
 
 #include "shell/ui/compact_window.h"
 #include "shell/ui/controls/accessible_control.h"
+#include "shell/ui/controls/heading_label.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -60,6 +61,28 @@ void ContentArea::showScreen(QWidget* screen) {
   m_screen = screen;
   setPage(screen);
   screen->show();
+  focusScreen(screen);
+}
+
+void ContentArea::focusScreen(QWidget* screen) {
+  // A screen that put the focus somewhere of its own keeps it there.
+  const QWidget* focus = screen->window()->focusWidget();
+  if (focus && screen->isAncestorOf(focus)) return;
+  for (HeadingLabel* heading : screen->findChildren<HeadingLabel*>()) {
+    if (heading->level() == HeadingLabel::kPageLevel && heading->isVisibleTo(screen)) {
+      heading->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  for (QWidget* widget = screen->nextInFocusChain(); widget && screen->isAncestorOf(widget);
+       widget = widget->nextInFocusChain()) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+        widget->isVisibleTo(screen)) {
+      widget->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  screen->setFocus(Qt::OtherFocusReason);
 }
 
 void ContentArea::showBusy() {
@@ -67,6 +90,8 @@ void ContentArea::showBusy() {
   m_busy = true;
   m_screen = nullptr;
   setPage(busy);
+  busy->show();
+  busy->setFocus(Qt::OtherFocusReason);
 }
 
 void ContentArea::applyPadding() {
@@ -85,6 +110,8 @@ void ContentArea::showEvent(QShowEvent* event) {
     if (m_window) m_window->removeEventFilter(this);
     m_window = window();
     m_window->installEventFilter(this);
+    // The window starts with the focus on its page, as after any move to a screen.
+    if (m_screen && !m_window->focusWidget()) focusScreen(m_screen);
   }
   applyPadding();
 }

@@ -21,9 +21,10 @@ class ContentArea : public QScrollArea {
 
   explicit ContentArea(QWidget* parent = nullptr);
 
-  // Takes the screen, shows it and scrolls back to the top.
+  // Takes the screen, shows it, scrolls back to the top and gives it the keyboard focus:
+  // screen readers follow the focus, and the next Tab starts from the new screen.
   void showScreen(QWidget* screen);
-  // An empty page marked busy while a screen is being made.
+  // An empty page marked busy while a screen is being made; it holds the focus meanwhile.
   void showBusy();
   QWidget* currentScreen() const { return m_screen; }
   bool isBusy() const { return m_busy; }
@@ -37,6 +38,7 @@ class ContentArea : public QScrollArea {
   static constexpr int kPageSlot = 1;  // between the two stretches that centre it
 
   void setPage(QWidget* content);
+  static void focusScreen(QWidget* screen);
   void applyPadding();
 
   QWidget* m_page;

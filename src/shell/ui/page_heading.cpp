@@ -1,9 +1,9 @@
 #include "shell/ui/page_heading.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "shell/ui/controls/heading_label.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 
@@ -12,7 +12,7 @@ namespace keystrel::shell::ui {
 PageHeading::PageHeading(const Palette& palette, const QString& title, const QString& description,
                          QWidget* parent)
     : QWidget(parent)
-    , m_title(new QLabel(title, this))
+    , m_title(new HeadingLabel(title, HeadingLabel::kPageLevel, this))
     , m_description(new QLabel(description, this)) {
   applyTextStyle(m_title, palette, kPageTitleText);
   m_title->setAccessibleName(title);

@@ -6,9 +6,10 @@ class QLabel;
 
 namespace keystrel::shell::ui {
 
+class HeadingLabel;
 class Palette;
 
-// A screen's title and the line under it.
+// A screen's title, read as the page's heading, and the line under it.
 class PageHeading : public QWidget {
   Q_OBJECT
 
@@ -16,8 +17,10 @@ class PageHeading : public QWidget {
   PageHeading(const Palette& palette, const QString& title, const QString& description,
               QWidget* parent = nullptr);
 
+  HeadingLabel* title() const { return m_title; }
+
  private:
-  QLabel* m_title;
+  HeadingLabel* m_title;
   QLabel* m_description;
 };
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "shell/screens.h"
+#include "shell/ui/controls/spacing.h"
 
 class QVBoxLayout;
 
@@ -19,7 +20,7 @@ class ScreenPage : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kPartSpacing = 32;
+  static constexpr int kPartSpacing = kSpace8;
 
   ScreenPage(ScreenId screen, AppContext& context, const QString& title, const QString& lead,
              QWidget* parent = nullptr);

@@ -6,9 +6,9 @@
 
 #include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/controls/button.h"
+#include "shell/ui/controls/number_field.h"
 #include "shell/ui/controls/radio_group.h"
 #include "shell/ui/controls/spacing.h"
-#include "shell/ui/controls/text_field.h"
 #include "shell/ui/controls/text_style.h"
 #include "typing/durations.h"
 #include "typing/test_settings_value.h"
@@ -24,6 +24,8 @@ const QString kSeconds = QStringLiteral("seconds");
 const QString kRangeHint = QStringLiteral("15 seconds to 60 minutes.");
 constexpr TextStyle kErrorText{12.0, std::nullopt, ColourRole::Destructive};
 constexpr shell::ui::TextFieldStyle kAmountField{.width = 96};
+constexpr shell::ui::NumberBounds kMinuteBounds{0.25, 60, 0};
+constexpr shell::ui::NumberBounds kSecondBounds{15, 3600, 1};
 
 LengthUnit unitOf(const QString& value) {
   return value == kSeconds ? LengthUnit::Seconds : LengthUnit::Minutes;
@@ -46,12 +48,13 @@ CustomLengthEditor::CustomLengthEditor(const shell::ui::Palette& palette,
     : QWidget(parent)
     , m_palette(palette)
     , m_settings(settings)
-    , m_field(
-          new shell::ui::TextField(palette, QStringLiteral("Custom length"), this, kAmountField))
+    , m_field(new shell::ui::NumberField(palette, QStringLiteral("Custom length"), kMinuteBounds,
+                                         this, kAmountField))
     , m_unit(new shell::ui::RadioGroup(palette, QStringLiteral("Unit"),
                                        {{kMinutes, kMinutes}, {kSeconds, kSeconds}}, Qt::Horizontal,
                                        this, shell::ui::kSegment))
-    , m_hint(new QLabel(kRangeHint, this)) {
+    , m_hint(new QLabel(kRangeHint, this))
+    , m_lengthInForce(settings.settings().duration) {
   auto* label = new QLabel(QStringLiteral("Custom length"), this);
   shell::ui::applyTextStyle(label, palette, TextStyle{14.0, QFont::Medium, ColourRole::Foreground});
   label->setBuddy(m_field);
@@ -94,11 +97,18 @@ CustomLengthEditor::CustomLengthEditor(const shell::ui::Palette& palette,
 
   connect(m_field, &QLineEdit::textEdited, this, &CustomLengthEditor::edited);
   connect(m_unit, &shell::ui::RadioGroup::valueChanged, this, [this] {
+    boundUnit();
     if (!m_showing) edited();
   });
   connect(&m_settings, &TestSettingsValue::changed, this, &CustomLengthEditor::follow);
   showAmountOf(m_settings.settings().duration);
+  boundUnit();
   refresh();
+}
+
+void CustomLengthEditor::boundUnit() {
+  m_field->setBounds(unitOf(m_unit->value()) == LengthUnit::Minutes ? kMinuteBounds
+                                                                    : kSecondBounds);
 }
 
 void CustomLengthEditor::showAmountOf(int seconds) {
@@ -111,6 +121,8 @@ void CustomLengthEditor::showAmountOf(int seconds) {
 
 void CustomLengthEditor::follow() {
   const int duration = m_settings.settings().duration;
+  if (duration == m_lengthInForce) return;
+  m_lengthInForce = duration;
   const auto parsed = parseDuration(m_field->text(), unitOf(m_unit->value()));
   if (!std::holds_alternative<int>(parsed) || std::get<int>(parsed) != duration)
     showAmountOf(duration);

@@ -7,9 +7,9 @@ class QLabel;
 
 namespace keystrel::shell::ui {
 class Button;
+class NumberField;
 class Palette;
 class RadioGroup;
-class TextField;
 }  // namespace keystrel::shell::ui
 
 namespace keystrel::typing {
@@ -27,24 +27,27 @@ class CustomLengthEditor : public QWidget {
   CustomLengthEditor(const shell::ui::Palette& palette, TestSettingsValue& settings,
                      QWidget* parent = nullptr);
 
-  shell::ui::TextField* field() const { return m_field; }
+  shell::ui::NumberField* field() const { return m_field; }
   shell::ui::RadioGroup* unit() const { return m_unit; }
   const QList<shell::ui::Button*>& presets() const { return m_presets; }
   QLabel* hint() const { return m_hint; }
 
  private:
-  // The length in force changed: the field follows unless it already reads as that length.
+  // The settings changed: when the length in force moved, the field follows unless it
+  // already reads as that length; any other change leaves the learner's text alone.
   void follow();
   void showAmountOf(int seconds);
   void edited();
   void refresh();
+  void boundUnit();
 
   const shell::ui::Palette& m_palette;
   TestSettingsValue& m_settings;
-  shell::ui::TextField* m_field;
+  shell::ui::NumberField* m_field;
   shell::ui::RadioGroup* m_unit;
   QList<shell::ui::Button*> m_presets;
   QLabel* m_hint;
+  int m_lengthInForce;
   bool m_showing = false;
 };
 

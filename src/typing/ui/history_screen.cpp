@@ -9,6 +9,7 @@
 #include "shell/screens.h"
 #include "shell/ui/app_context.h"
 #include "shell/ui/controls/button.h"
+#include "shell/ui/controls/heading_label.h"
 #include "shell/ui/controls/modal_dialog.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
@@ -27,12 +28,6 @@ namespace {
 using shell::ColourRole;
 
 constexpr int kEmptyIconPx = 40;
-
-QLabel* sectionTitle(const shell::ui::Palette& palette, const QString& text, QWidget* parent) {
-  auto* title = new QLabel(text, parent);
-  shell::ui::applyTextStyle(title, palette, shell::ui::kHeadingText);
-  return title;
-}
 
 QWidget* statCards(const shell::ui::Palette& palette, const TestHistory& history, QWidget* parent) {
   const HistoryStats stats = history.stats();
@@ -95,7 +90,7 @@ QWidget* HistoryScreen::emptyHistory() {
   column->addWidget(shell::ui::lineIconLabel(palette, QStringLiteral("history"),
                                              ColourRole::MutedForeground, kEmptyIconPx, widget),
                     0, Qt::AlignHCenter);
-  auto* heading = sectionTitle(palette, QStringLiteral("No typing tests yet"), widget);
+  auto* heading = shell::ui::sectionHeading(palette, QStringLiteral("No typing tests yet"), widget);
   column->addWidget(heading, 0, Qt::AlignHCenter);
   auto* text = new QLabel(QStringLiteral("Complete your first test to start tracking your "
                                          "progress. Results are saved on this computer, so they "
@@ -126,14 +121,14 @@ QWidget* HistoryScreen::filledHistory() {
 
   auto* progress = new QVBoxLayout;
   progress->setSpacing(shell::ui::kSpace3);
-  progress->addWidget(sectionTitle(palette, QStringLiteral("Progress"), widget));
+  progress->addWidget(shell::ui::sectionHeading(palette, QStringLiteral("Progress"), widget));
   progress->addWidget(new PerformanceChart(palette, results, 30, widget));
   column->addLayout(progress);
 
   auto* recent = new QVBoxLayout;
   recent->setSpacing(shell::ui::kSpace3);
   auto* head = new QHBoxLayout;
-  head->addWidget(sectionTitle(palette, QStringLiteral("Recent tests"), widget));
+  head->addWidget(shell::ui::sectionHeading(palette, QStringLiteral("Recent tests"), widget));
   head->addStretch(1);
   auto* clear = new shell::ui::Button(palette, QStringLiteral("Clear history"),
                                       shell::ui::kOutlineButton, shell::ui::kSmallButton);

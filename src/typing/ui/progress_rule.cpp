@@ -32,8 +32,9 @@ ProgressRule::ProgressRule(const shell::ui::Palette& palette, shell::ui::Motion&
 void ProgressRule::setRatio(double ratio) {
   ratio = std::clamp(ratio, 0.0, 1.0);
   if (ratio == m_ratio) return;
+  const int before = percent();
   m_ratio = ratio;
-  setAccessibleDescription(QString::number(percent()));
+  if (percent() != before) notifyValueChange(this, percent());
   m_fill->animateTo(ratio);
 }
 

@@ -25,6 +25,9 @@ class ProgressRule : public QWidget, public shell::ui::AccessibleControl {
   int percent() const { return qRound(m_ratio * 100); }
 
   QAccessible::Role accessibleRole() const override { return QAccessible::ProgressBar; }
+  std::optional<shell::ui::AccessibleValue> accessibleValue() const override {
+    return shell::ui::AccessibleValue{0, 100, percent()};
+  }
   QSize sizeHint() const override { return {200, 4}; }
 
  protected:

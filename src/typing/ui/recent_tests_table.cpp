@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -31,28 +30,27 @@ constexpr TextStyle kBestTag{12.0, QFont::DemiBold, ColourRole::Success};
 RecentTestsTable::RecentTestsTable(const shell::ui::Palette& palette,
                                    const QList<TestResult>& results, const QString& bestId,
                                    QWidget* parent)
-    : QWidget(parent) {
-  auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(shell::ui::kSpace6);
-  grid->setVerticalSpacing(shell::ui::kSpace2_5);
-  grid->setColumnStretch(0, 1);
-  const auto cell = [&](int row, int column, const QString& text, const TextStyle& style) {
+    : DataTable(QStringLiteral("Recent tests"),
+                {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight},
+                parent) {
+  grid()->setHorizontalSpacing(shell::ui::kSpace6);
+  grid()->setVerticalSpacing(shell::ui::kSpace2_5);
+  grid()->setColumnStretch(0, 1);
+  const auto cell = [&](const QString& text, const TextStyle& style) -> QWidget* {
     auto* label = new QLabel(text, this);
     shell::ui::applyTextStyle(label, palette, style);
-    grid->addWidget(label, row, column, column == 0 ? Qt::AlignLeft : Qt::AlignRight);
     return label;
   };
-  const QStringList headers{QStringLiteral("Date"), QStringLiteral("Speed"),
-                            QStringLiteral("Accuracy"), QStringLiteral("Errors"),
-                            QStringLiteral("Length")};
-  for (int column = 0; column < headers.size(); ++column)
-    cell(0, column, headers[column], kHeaderText);
+  QList<QWidget*> headers;
+  for (const QString& header :
+       {QStringLiteral("Date"), QStringLiteral("Speed"), QStringLiteral("Accuracy"),
+        QStringLiteral("Errors"), QStringLiteral("Length")})
+    headers.append(cell(header, kHeaderText));
+  setHeaders(headers);
 
   const qsizetype shown = std::min<qsizetype>(results.size(), kShownRows);
   for (qsizetype i = 0; i < shown; ++i) {
     const TestResult& result = results[i];
-    const int row = static_cast<int>(i) + 1;
     auto* date = new QWidget(this);
     auto* dateLine = new QHBoxLayout(date);
     dateLine->setContentsMargins(0, 0, 0, 0);
@@ -60,17 +58,19 @@ RecentTestsTable::RecentTestsTable(const shell::ui::Palette& palette,
     auto* when = new QLabel(formatTestDate(result.date), date);
     shell::ui::applyTextStyle(when, palette, kDateText);
     dateLine->addWidget(when);
+    QString dateName = when->text();
     if (result.id == bestId) {
       auto* best = new QLabel(QStringLiteral("Best"), date);
       shell::ui::applyTextStyle(best, palette, kBestTag);
       dateLine->addWidget(best);
+      dateName += QStringLiteral(", Best");
     }
     dateLine->addStretch(1);
-    grid->addWidget(date, row, 0);
-    cell(row, 1, QString::number(result.wpm), kSpeedText);
-    cell(row, 2, formatOneDecimal(result.accuracy) + QLatin1Char('%'), kFigureText);
-    cell(row, 3, QString::number(result.incorrectCharacters), kFigureText);
-    cell(row, 4, shortDurationLabel(result.duration), kLengthText);
+    date->setAccessibleName(dateName);
+    addRow({date, cell(QString::number(result.wpm), kSpeedText),
+            cell(formatOneDecimal(result.accuracy) + QLatin1Char('%'), kFigureText),
+            cell(QString::number(result.incorrectCharacters), kFigureText),
+            cell(shortDurationLabel(result.duration), kLengthText)});
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <QWidget>
 
+#include "shell/ui/controls/data_table.h"
 #include "typing/test_result.h"
 
 namespace keystrel::shell::ui {
@@ -13,7 +13,7 @@ namespace keystrel::typing::ui {
 
 // The newest results, one row each: date (with "Best" on the best test's row), speed,
 // accuracy, errors and length.
-class RecentTestsTable : public QWidget {
+class RecentTestsTable : public shell::ui::DataTable {
   Q_OBJECT
 
  public:

@@ -8,6 +8,7 @@
 #include "shell/ui/app_context.h"
 #include "shell/ui/controls/badge.h"
 #include "shell/ui/controls/button.h"
+#include "shell/ui/controls/heading_label.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "typing/durations.h"
@@ -46,7 +47,7 @@ TestResultView::TestResultView(shell::ui::AppContext& context, const Content& co
 
   auto* heading = new QHBoxLayout;
   heading->setSpacing(shell::ui::kSpace3);
-  heading->addWidget(label(palette, QStringLiteral("Your result"), shell::ui::kHeadingText, this));
+  heading->addWidget(shell::ui::sectionHeading(palette, QStringLiteral("Your result"), this));
   if (content.best.personalBest) {
     m_standing = new shell::ui::Badge(palette, QStringLiteral("New personal best"),
                                       QStringLiteral("trophy"), shell::ui::kSuccessBadge, this);

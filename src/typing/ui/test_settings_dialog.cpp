@@ -5,6 +5,7 @@
 
 #include "shell/ui/app_context.h"
 #include "shell/ui/controls/button.h"
+#include "shell/ui/controls/heading_label.h"
 #include "shell/ui/controls/radio_group.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/switch.h"
@@ -45,9 +46,7 @@ QWidget* section(const shell::ui::Palette& palette, const QString& title, const 
   body = new QVBoxLayout(widget);
   body->setContentsMargins(0, 0, 0, 0);
   body->setSpacing(shell::ui::kSpace2_5);
-  auto* heading = new QLabel(title, widget);
-  shell::ui::applyTextStyle(heading, palette, kSectionTitle);
-  body->addWidget(heading);
+  body->addWidget(shell::ui::sectionHeading(palette, title, widget, kSectionTitle));
   if (!hint.isEmpty()) {
     auto* line = new QLabel(hint, widget);
     line->setWordWrap(true);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "shell/ui/controls/accessible_control.h"
+#include "shell/ui/controls/accessible_phrase.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "typing/formatters.h"
@@ -47,14 +48,16 @@ TestStatsBar::TestStatsBar(const shell::ui::Palette& palette, shell::ui::Motion&
 }
 
 TestStatsBar::Figure TestStatsBar::addFigure(QHBoxLayout* row, ColourRole tone) {
-  Figure figure{new QLabel(this), new QLabel(this)};
+  auto* phrase = new shell::ui::AccessiblePhrase(this);
+  Figure figure{phrase, new QLabel(phrase), new QLabel(phrase)};
   shell::ui::applyTextStyle(figure.value, m_palette, figureStyle(tone));
   shell::ui::applyTextStyle(figure.label, m_palette, shell::ui::kMutedText);
-  auto* pair = new QHBoxLayout;
+  auto* pair = new QHBoxLayout(phrase);
+  pair->setContentsMargins(0, 0, 0, 0);
   pair->setSpacing(shell::ui::kSpace1_5);
   pair->addWidget(figure.value, 0, Qt::AlignBaseline);
   pair->addWidget(figure.label, 0, Qt::AlignBaseline);
-  row->addLayout(pair);
+  row->addWidget(phrase);
   return figure;
 }
 
@@ -73,10 +76,9 @@ void TestStatsBar::show(const TypingTestController& controller) {
   m_time.label->setText(controller.status() == TypingStatus::Idle ? QStringLiteral("on the clock")
                                                                   : QStringLiteral("left"));
   m_rule->setRatio(controller.progressRatio());
-  // Each figure is read with its label, as one phrase.
   for (const Figure& figure : {m_speed, m_accuracy, m_errors, m_time})
     shell::ui::renameForScreenReaders(
-        figure.value, figure.value->text() + QLatin1Char(' ') + figure.label->text());
+        figure.phrase, figure.value->text() + QLatin1Char(' ') + figure.label->text());
 }
 
 QString TestStatsBar::speedText() const {

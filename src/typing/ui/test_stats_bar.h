@@ -8,6 +8,7 @@ class QHBoxLayout;
 class QLabel;
 
 namespace keystrel::shell::ui {
+class AccessiblePhrase;
 class Motion;
 class Palette;
 }  // namespace keystrel::shell::ui
@@ -39,6 +40,7 @@ class TestStatsBar : public QWidget {
 
  private:
   struct Figure {
+    shell::ui::AccessiblePhrase* phrase;  // the value and label, read together
     QLabel* value;
     QLabel* label;
   };

@@ -101,7 +101,11 @@ TEST_F(ThemeMenuTest, ReadsAsAMenuOfItems) {
   for (MenuItem* item : menu().menu()->items()) {
     QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(item);
     EXPECT_EQ(entry->role(), QAccessible::MenuItem);
-    EXPECT_EQ(entry->state().checked, item->text() == QStringLiteral("System"));
+    const bool chosen = item->text() == QStringLiteral("System");
+    EXPECT_TRUE(entry->state().checkable);
+    EXPECT_EQ(entry->state().checked, chosen);
+    // The note beside the chosen item is read after its name.
+    EXPECT_EQ(entry->text(QAccessible::Description), chosen ? QStringLiteral("On") : QString());
   }
 }
 

@@ -1,6 +1,8 @@
 #include "typing/ui/test_settings_dialog.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -8,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "shell/ui/controls/button.h"
+#include "shell/ui/controls/number_field.h"
 #include "shell/ui/controls/radio_button.h"
 #include "shell/ui/controls/radio_group.h"
 #include "shell/ui/controls/switch.h"
-#include "shell/ui/controls/text_field.h"
 #include "support/shell_services.h"
 #include "typing/test_settings_value.h"
 #include "typing/ui/custom_length_editor.h"
@@ -62,7 +64,7 @@ TEST_F(TestSettingsDialogTest, CustomStartsFromTheStoredCustomLength) {
 
 TEST_F(TestSettingsDialogTest, AnAmountThatDoesNotParseChangesNothingAndSaysWhy) {
   QTest::mouseClick(dialog->lengths()->button(QStringLiteral("custom")), Qt::LeftButton);
-  typeAmount(QStringLiteral("-2"));
+  typeAmount(QStringLiteral("0.1"));  // 6 seconds
   EXPECT_EQ(settings().duration, 300);
   EXPECT_TRUE(editor().field()->isInvalid());
   EXPECT_EQ(editor().hint()->text(),
@@ -79,6 +81,67 @@ TEST_F(TestSettingsDialogTest, AnAmountThatDoesNotParseChangesNothingAndSaysWhy)
   settle();
   EXPECT_TRUE(editor().field()->isInvalid());  // 1.5 seconds is too short
   EXPECT_EQ(settings().duration, 90);
+}
+
+TEST_F(TestSettingsDialogTest, TheAmountIsASpinBoxBoundedByItsUnit) {
+  QTest::mouseClick(dialog->lengths()->button(QStringLiteral("custom")), Qt::LeftButton);
+  settle();
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(editor().field());
+  ASSERT_EQ(field->role(), QAccessible::SpinBox);
+  EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("Custom length"));
+  QAccessibleValueInterface* value = field->valueInterface();
+  ASSERT_NE(value, nullptr);
+  struct Case {
+    const char* unit;
+    double minimum, maximum, step;
+  };
+  for (const Case& c : {Case{"minutes", 0.25, 60, 0}, Case{"seconds", 15, 3600, 1}}) {
+    QTest::mouseClick(editor().unit()->button(QString::fromLatin1(c.unit)), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(value->minimumValue().toDouble(), c.minimum) << c.unit;
+    EXPECT_EQ(value->maximumValue().toDouble(), c.maximum) << c.unit;
+    EXPECT_EQ(value->minimumStepSize().toDouble(), c.step) << c.unit;
+  }
+  // Letters, signs and commas never get in; the text's own number is the value.
+  typeAmount(QStringLiteral("9a0-,e"));
+  EXPECT_EQ(editor().field()->text(), QStringLiteral("90"));
+  EXPECT_EQ(value->currentValue().toDouble(), 90.0);
+  EXPECT_EQ(settings().duration, 90);
+  ASSERT_NE(field->textInterface(), nullptr);  // still read and edited as text
+  EXPECT_EQ(field->textInterface()->text(0, 2), QStringLiteral("90"));
+
+  // Up and Down step within the bounds, and a stepped length is taken as typed.
+  QTest::keyClick(editor().field(), Qt::Key_Up);
+  settle();
+  EXPECT_EQ(settings().duration, 91);
+  editor().field()->selectAll();
+  QTest::keyClicks(editor().field(), QStringLiteral("3600"));
+  QTest::keyClick(editor().field(), Qt::Key_Up);
+  settle();
+  EXPECT_EQ(editor().field()->text(), QStringLiteral("3600"));
+  value->setCurrentValue(20);
+  settle();
+  EXPECT_EQ(settings().duration, 20);
+}
+
+TEST_F(TestSettingsDialogTest, AnotherSettingKeepsAnAmountThatDoesNotParse) {
+  QTest::mouseClick(dialog->lengths()->button(QStringLiteral("custom")), Qt::LeftButton);
+  typeAmount(QStringLiteral("0.1"));
+  ASSERT_TRUE(editor().field()->isInvalid());
+  ASSERT_EQ(dialog->aids().at(1)->text(), QStringLiteral("Hand guide"));
+  QTest::mouseClick(dialog->aids().at(1), Qt::LeftButton);
+  settle();
+  ASSERT_FALSE(settings().showHandGuide);
+  EXPECT_EQ(editor().field()->text(), QStringLiteral("0.1"));
+  EXPECT_TRUE(editor().field()->isInvalid());
+  EXPECT_EQ(editor().hint()->text(),
+            QStringLiteral("Choose a time between 15 seconds and 60 minutes."));
+
+  // A new length from elsewhere does replace it.
+  value.updateSettings([](TestSettings& s) { s.duration = 120; });
+  settle();
+  EXPECT_EQ(editor().field()->text(), QStringLiteral("2"));
+  EXPECT_FALSE(editor().field()->isInvalid());
 }
 
 TEST_F(TestSettingsDialogTest, APresetSetsBothLengthsAndShowsPressed) {

@@ -1,6 +1,7 @@
 #include "typing/ui/typing_test_view.h"
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -88,6 +89,37 @@ TEST_F(TypingTestViewTest, TypingATestToItsEndShowsTheResultWithFocusOnTryAgain)
   EXPECT_EQ(view->resultView(), nullptr);
   EXPECT_EQ(view->controller().status(), TypingStatus::Idle);
   EXPECT_EQ(QApplication::focusWidget(), view->typingArea()->input());
+}
+
+// Every node under `node` whose name is `name`.
+int namedNodes(QAccessibleInterface* node, const QString& name) {
+  int found = node->text(QAccessible::Name) == name ? 1 : 0;
+  for (int i = 0; i < node->childCount(); ++i)
+    found += namedNodes(node->child(i), name);
+  return found;
+}
+
+TEST_F(TypingTestViewTest, EachLiveFigureIsReadOnceAsItsPhraseAndTheRuleAsAValue) {
+  QTest::keyClicks(view->typingArea()->input(), ahead(8));
+  services.timers.advance(6'000);
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(view->statsBar());
+  ASSERT_NE(bar, nullptr);
+  const QString accuracy = QStringLiteral("100% accuracy");
+  EXPECT_EQ(namedNodes(bar, accuracy), 1);
+  EXPECT_EQ(namedNodes(bar, QStringLiteral("accuracy")), 0);
+  EXPECT_EQ(namedNodes(bar, QStringLiteral("wpm")), 0);
+  EXPECT_EQ(namedNodes(bar, QStringLiteral("0:09 left")), 1);
+
+  QAccessibleInterface* rule =
+      QAccessible::queryAccessibleInterface(const_cast<ProgressRule*>(&view->statsBar()->rule()));
+  EXPECT_EQ(rule->role(), QAccessible::ProgressBar);
+  EXPECT_EQ(rule->text(QAccessible::Name), QStringLiteral("Time elapsed"));
+  EXPECT_TRUE(rule->text(QAccessible::Description).isEmpty());
+  QAccessibleValueInterface* value = rule->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->minimumValue().toInt(), 0);
+  EXPECT_EQ(value->maximumValue().toInt(), 100);
+  EXPECT_EQ(value->currentValue().toInt(), 40);  // 6 of 15 seconds
 }
 
 TEST_F(TypingTestViewTest, ASlowerTestIsMeasuredAgainstTheBest) {

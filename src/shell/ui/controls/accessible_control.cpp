@@ -1,60 +1,19 @@
 #include "shell/ui/controls/accessible_control.h"
 
-#include <QAbstractButton>
-#include <QAccessibleWidget>
+#include <QWidget>
+
+#include "shell/ui/controls/accessible_grid.h"
+#include "shell/ui/controls/control_accessible.h"
 
 namespace keystrel::shell::ui {
 namespace {
 
-class ControlAccessible : public QAccessibleWidget {
- public:
-  ControlAccessible(QWidget* widget, const AccessibleControl& control)
-      : QAccessibleWidget(widget, control.accessibleRole()), m_control(control) {}
-
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget())) {
-      if (button->isDown()) state.pressed = true;
-    }
-    m_control.addAccessibleStates(state);
-    return state;
-  }
-
-  QString text(QAccessible::Text kind) const override {
-    QString text = QAccessibleWidget::text(kind);
-    if (kind == QAccessible::Name && text.isEmpty()) {
-      if (const auto* button = qobject_cast<const QAbstractButton*>(widget()))
-        text = button->text();
-    }
-    return text;
-  }
-
-  QStringList actionNames() const override {
-    QStringList names = QAccessibleWidget::actionNames();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget());
-        button && button->isEnabled()) {
-      names.prepend(button->isCheckable() ? toggleAction() : pressAction());
-    }
-    return names;
-  }
-
-  void doAction(const QString& name) override {
-    auto* button = qobject_cast<QAbstractButton*>(widget());
-    if (button && button->isEnabled() && (name == pressAction() || name == toggleAction())) {
-      button->click();
-      return;
-    }
-    QAccessibleWidget::doAction(name);
-  }
-
- private:
-  const AccessibleControl& m_control;
-};
-
 QAccessibleInterface* controlFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
-  const auto* control = dynamic_cast<const AccessibleControl*>(object);
+  auto* control = dynamic_cast<AccessibleControl*>(object);
   if (!widget || !control) return nullptr;
+  if (const AccessibleGrid* grid = control->accessibleGrid())
+    return new TableAccessible(widget, *control, *grid);
   return new ControlAccessible(widget, *control);
 }
 
@@ -72,6 +31,11 @@ void renameForScreenReaders(QWidget* widget, const QString& name) {
 
 void AccessibleControl::notifyStateChange(QWidget* control, const QAccessible::State& changed) {
   QAccessibleStateChangeEvent event(control, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
+void AccessibleControl::notifyValueChange(QWidget* control, double value) {
+  QAccessibleValueChangeEvent event(control, value);
   QAccessible::updateAccessibility(&event);
 }
 

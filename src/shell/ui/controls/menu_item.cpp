@@ -42,6 +42,7 @@ MenuItem::MenuItem(const Palette& palette, const QString& label, const QString& 
 
 void MenuItem::setChosenNote(const QString& note) {
   m_chosenNote = note;
+  describeChoice();
   updateGeometry();
   update();
 }
@@ -59,7 +60,13 @@ void MenuItem::addAccessibleStates(QAccessible::State& state) const {
   state.checked = isChecked();
 }
 
+void MenuItem::describeChoice() {
+  // The note is read after the item's name, as it is seen beside it.
+  setAccessibleDescription(isChecked() ? m_chosenNote : QString());
+}
+
 void MenuItem::checkStateSet() {
+  describeChoice();
   QAccessible::State changed;
   changed.checked = true;
   notifyStateChange(this, changed);

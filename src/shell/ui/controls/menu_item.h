@@ -9,7 +9,8 @@ namespace keystrel::shell::ui {
 
 class Palette;
 
-// One choice of a menu: an icon, a label, and a short note beside the chosen one.
+// One choice of a menu: an icon, a label, and a short note beside the chosen one. The items
+// of a menu are single-choice: screen readers hear each one checked or not.
 class MenuItem : public QAbstractButton, public AccessibleControl {
   Q_OBJECT
 
@@ -33,6 +34,8 @@ class MenuItem : public QAbstractButton, public AccessibleControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void describeChoice();
+
   const Palette& m_palette;
   QString m_icon;
   QString m_chosenNote;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
@@ -67,6 +68,7 @@ void RadioButton::addAccessibleStates(QAccessible::State& state) const {
 }
 
 void RadioButton::keyPressEvent(QKeyEvent* event) {
+  if (clickOnEnter(*this, *event)) return;
   switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:

@@ -1,11 +1,13 @@
 #include "shell/ui/controls/switch.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "shell/cubic_bezier.h"
 #include "shell/ui/colour.h"
+#include "shell/ui/controls/button_keys.h"
 #include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
@@ -65,6 +67,10 @@ void Switch::checkStateSet() {
 void Switch::addAccessibleStates(QAccessible::State& state) const {
   state.checkable = true;
   state.checked = isChecked();
+}
+
+void Switch::keyPressEvent(QKeyEvent* event) {
+  if (!clickOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
 void Switch::paintEvent(QPaintEvent*) {

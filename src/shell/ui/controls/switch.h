@@ -62,6 +62,7 @@ class Switch : public QAbstractButton, public AccessibleControl {
   void addAccessibleStates(QAccessible::State& state) const override;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void checkStateSet() override;
   bool hitButton(const QPoint& pos) const override;
