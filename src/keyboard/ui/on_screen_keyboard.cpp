@@ -154,6 +154,10 @@ void OnScreenKeyboard::rebuildGeometry() {
   m_geometryLayout = m_layout;
   m_geometry = keyboardGeometry(*m_layout, width);
   forgetKeptPictures();
+  // Every key moved or took new legends: a fade still running must repaint all of them, not
+  // the keys where they stood before.
+  m_changing = rect();
+  update();
   m_labelFont = shell::ui::monoFont(m_geometry.labelPx, QFont::DemiBold);
   m_legendFont = shell::ui::monoFont(m_geometry.legendPx, QFont::DemiBold);
   m_modifierFont = shell::ui::interfaceFont(m_geometry.modifierPx);
