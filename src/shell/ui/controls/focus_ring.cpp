@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QAbstractScrollArea>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -18,6 +19,17 @@ bool isLoneModifier(int key) {
          key == Qt::Key_Meta || key == Qt::Key_AltGr;
 }
 
+// The ring lies on whatever surrounds the control; its gap takes the page colour, which
+// contrasts with the ring's colour in both themes.
+constexpr ColourRole kRingGapRole = ColourRole::Background;
+
+// A scroll area's page: it moves under the viewport, which clips it.
+bool isScrolledPage(const QWidget& widget) {
+  QWidget* viewport = widget.parentWidget();
+  auto* area = viewport ? qobject_cast<QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
+  return area && area->viewport() == viewport;
+}
+
 }  // namespace
 
 FocusRing::FocusRing(const Palette& palette, QWidget* target, const FocusRingStyle& style)
@@ -28,11 +40,11 @@ FocusRing::FocusRing(const Palette& palette, QWidget* target, const FocusRingSty
   setFocusPolicy(Qt::NoFocus);
   hide();
   target->installEventFilter(this);
-  // Once the ring lives beside the target, the target's parent owns it, so it must go
-  // when the target goes.
+  // Once the ring lives in an ancestor, that ancestor owns it, so it must go when the
+  // target goes.
   connect(target, &QObject::destroyed, this, &QObject::deleteLater);
   connect(&palette, &Palette::changed, this, qOverload<>(&QWidget::update));
-  adoptTargetParent();
+  adoptHost();
 }
 
 void FocusRing::setShape(const QRectF& rect, double radius) {
@@ -50,11 +62,59 @@ QRectF FocusRing::shapeInTarget() const {
   return m_shape.value_or(QRectF(m_target->rect()));
 }
 
+QPointF FocusRing::targetOrigin() const {
+  QWidget* host = parentWidget();
+  if (!m_target || host == m_target) return {};
+  return QPointF(m_target->mapTo(host, QPoint(0, 0)));
+}
+
+QRectF FocusRing::outline() const {
+  if (!m_target) return {};
+  const double reach = m_style.offset + m_style.width;
+  return shapeInTarget().translated(targetOrigin()).adjusted(-reach, -reach, reach, reach);
+}
+
+QWidget* FocusRing::hostFor() const {
+  // Without a parent of its own the target has no room around it; the ring then draws
+  // inside the target until the target is placed somewhere.
+  QWidget* host = m_target->parentWidget();
+  if (!host) return m_target;
+  while (!host->isWindow() && !isScrolledPage(*host) && host->parentWidget())
+    host = host->parentWidget();
+  return host;
+}
+
+QWidget* FocusRing::branchOfTarget() const {
+  QWidget* branch = m_target;
+  while (branch && branch->parentWidget() != parentWidget())
+    branch = branch->parentWidget();
+  return branch;
+}
+
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != m_target) return QWidget::eventFilter(watched, event);
+  if (watched == m_target) followFocus(*event);
+  // From the target or any ancestor up to the host.
   switch (event->type()) {
+    case QEvent::ParentChange:
+      adoptHost();
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ZOrderChange:
+      follow();
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void FocusRing::followFocus(const QEvent& event) {
+  switch (event.type()) {
     case QEvent::FocusIn: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
       if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
           reason == Qt::ShortcutFocusReason) {
         setActive(true);
@@ -72,27 +132,15 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
       setActive(false);
       break;
     case QEvent::KeyPress:
-      if (m_target->hasFocus() && !isLoneModifier(static_cast<QKeyEvent*>(event)->key())) {
+      if (m_target->hasFocus() && !isLoneModifier(static_cast<const QKeyEvent&>(event).key()))
         setActive(true);
-      }
       break;
     case QEvent::MouseButtonPress:
       setActive(false);
       break;
-    case QEvent::ParentChange:
-      adoptTargetParent();
-      break;
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::ZOrderChange:
-      follow();
-      break;
     default:
       break;
   }
-  return QWidget::eventFilter(watched, event);
 }
 
 void FocusRing::setActive(bool active) {
@@ -102,11 +150,22 @@ void FocusRing::setActive(bool active) {
   Q_EMIT activeChanged(active);
 }
 
-void FocusRing::adoptTargetParent() {
-  // Without a parent of its own the target has no room around it; the ring then draws
-  // inside the target until the target is placed somewhere.
-  QWidget* home = m_target->parentWidget() ? m_target->parentWidget() : m_target.data();
-  if (parentWidget() != home) setParent(home);
+void FocusRing::adoptHost() {
+  if (!m_target) return;
+  QWidget* host = hostFor();
+  if (parentWidget() != host) setParent(host);
+  for (const QPointer<QWidget>& ancestor : std::as_const(m_watched)) {
+    if (ancestor) ancestor->removeEventFilter(this);
+  }
+  m_watched.clear();
+  // Containers may move, or be moved elsewhere, without the target moving inside them; the
+  // host itself may be placed in a page or window later, where the ring then belongs.
+  for (QWidget* ancestor = m_target->parentWidget(); ancestor;
+       ancestor = ancestor->parentWidget()) {
+    ancestor->installEventFilter(this);
+    m_watched.append(ancestor);
+    if (ancestor == host) break;
+  }
   follow();
 }
 
@@ -117,11 +176,7 @@ void FocusRing::follow() {
     hide();
     return;
   }
-  const QRectF shape = shapeInTarget();
-  const double reach = std::ceil(m_style.offset + m_style.width) + 1.0;
-  const QPointF origin = parentWidget() == m_target ? QPointF() : QPointF(m_target->pos());
-  const QRect area =
-      shape.translated(origin).adjusted(-reach, -reach, reach, reach).toAlignedRect();
+  const QRect area = outline().adjusted(-1, -1, 1, 1).toAlignedRect();
   setGeometry(area);
   if (isHidden()) show();
   stackAboveTarget();
@@ -130,13 +185,14 @@ void FocusRing::follow() {
 
 void FocusRing::stackAboveTarget() {
   QWidget* parent = parentWidget();
-  if (!parent || parent == m_target) {
+  QWidget* branch = branchOfTarget();
+  if (!parent || parent == m_target || !branch) {
     raise();
     return;
   }
-  // Just above the target, so overlays stacked above the target stay above the ring.
+  // Just above the branch holding the target, so overlays stacked above it stay above.
   const QObjectList& siblings = parent->children();
-  const qsizetype at = siblings.indexOf(m_target.data());
+  const qsizetype at = siblings.indexOf(branch);
   for (qsizetype i = at + 1; i < siblings.size(); ++i) {
     auto* sibling = qobject_cast<QWidget*>(siblings.at(i));
     if (sibling && sibling != this && !sibling->isWindow()) {
@@ -151,8 +207,7 @@ void FocusRing::paintEvent(QPaintEvent*) {
   if (!m_target) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QPointF origin = parentWidget() == m_target ? QPointF() : QPointF(m_target->pos());
-  const QRectF shape = shapeInTarget().translated(origin - QPointF(pos()));
+  const QRectF shape = shapeInTarget().translated(targetOrigin() - QPointF(pos()));
   const double inner = m_style.offset;
   const double outer = m_style.offset + m_style.width;
   // Corners follow the control's radius, widened by the distance from its edge.
@@ -162,12 +217,16 @@ void FocusRing::paintEvent(QPaintEvent*) {
     path.addRoundedRect(shape.adjusted(-grow, -grow, grow, grow), radius, radius);
     return path;
   };
-  QPainterPath ring = rounded(outer);
-  ring.addPath(rounded(inner));
-  ring.setFillRule(Qt::OddEvenFill);
+  const auto band = [&](double from, double to) {
+    QPainterPath path = rounded(to);
+    path.addPath(rounded(from));
+    path.setFillRule(Qt::OddEvenFill);
+    return path;
+  };
+  if (inner > 0) painter.fillPath(band(0, inner), m_palette.color(kRingGapRole));
   QColor colour = m_palette.color(kRingRole);
   colour.setAlphaF(static_cast<float>(colour.alphaF() * m_style.opacity));
-  painter.fillPath(ring, colour);
+  painter.fillPath(band(inner, outer), colour);
 }
 
 }  // namespace keystrel::shell::ui
