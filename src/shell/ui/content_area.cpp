@@ -48,7 +48,10 @@ ContentArea::ContentArea(const Palette& palette, QWidget* parent)
 void ContentArea::setPage(QWidget* content) {
   QLayout* row = m_page->layout();
   QLayoutItem* item = row->takeAt(0);
-  if (QWidget* old = item->widget()) old->deleteLater();
+  if (QWidget* old = item->widget()) {
+    old->hide();  // out of sight and out of Tab's reach until it is gone
+    old->deleteLater();
+  }
   delete item;
   content->setMaximumWidth(kMaxPageWidth);
   content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
