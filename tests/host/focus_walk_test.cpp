@@ -33,10 +33,17 @@ class FocusWalk : public testing::FrameFixture {
     settle();
   }
 
-  static ScreenPlace placeOf(ScreenId screen) {
-    if (screen == ScreenId::Lesson) return ScreenPlace::lesson(QStringLiteral("home-row"));
-    if (screen == ScreenId::Drill) return ScreenPlace::drill(QStringLiteral("home-row"));
-    return {screen, {}, {}};
+  // Navigates to the screen and gives what the content area shows.
+  QWidget* show(ScreenId screen) {
+    if (screen == ScreenId::Lesson) {
+      services.navigation.navigate(ScreenPlace::lesson(QStringLiteral("home-row")));
+    } else if (screen == ScreenId::Drill) {
+      services.navigation.navigate(ScreenPlace::drill(QStringLiteral("home-row")));
+    } else {
+      services.navigation.navigate(screen);
+    }
+    settle();
+    return frame->content()->currentScreen();
   }
 
   // Every stop from `first` round to it again, each ring checked on what is drawn now.
@@ -62,9 +69,7 @@ TEST_F(FocusWalk, EveryScreenReadsInOrderWithItsRingsWhole) {
     services.theme.setTheme(theme);
     for (const shell::ScreenDefinition& definition : shell::screenTable()) {
       SCOPED_TRACE(definition.label.toStdString());
-      services.navigation.navigate(placeOf(definition.id));
-      settle();
-      QWidget* screen = frame->content()->currentScreen();
+      QWidget* screen = show(definition.id);
       ASSERT_TRUE(screen);
       const QList<QWidget*> stops = walkFrom(frame->sidebar()->entries().first());
       ASSERT_FALSE(stops.isEmpty());
@@ -124,9 +129,7 @@ TEST_F(FocusWalk, NavigationLeavesTheFocusOnTheNewScreen) {
     GTEST_SKIP() << "navigation does not move the focus to the new screen yet";
   for (const shell::ScreenDefinition& definition : shell::screenTable()) {
     SCOPED_TRACE(definition.label.toStdString());
-    services.navigation.navigate(placeOf(definition.id));
-    settle();
-    QWidget* screen = frame->content()->currentScreen();
+    QWidget* screen = show(definition.id);
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->isAncestorOf(QApplication::focusWidget()));
   }
