@@ -52,7 +52,9 @@ QRectF KeyboardChooserTab::bodyRect() const {
 }
 
 void KeyboardChooserTab::resizeEvent(QResizeEvent*) {
-  m_ring->setShape(bodyRect(), m_style.radius);
+  // The tab runs off the window's edge, so its ring closes on the edge instead of past it.
+  const double reach = m_ring->style().width + m_ring->style().offset;
+  m_ring->setShape(QRectF(rect()).adjusted(0, 0, -reach, 0), m_style.radius);
 }
 
 void KeyboardChooserTab::keyPressEvent(QKeyEvent* event) {

@@ -159,6 +159,10 @@ void OnScreenKeyboard::rebuildGeometry() {
         return QFontMetricsF(legendFont(face, px)).horizontalAdvance(text);
       });
   forgetKeptPictures();
+  // Every key moved or took new legends: a fade still running must repaint all of them, not
+  // the keys where they stood before.
+  m_changing = rect();
+  update();
 }
 
 QFont OnScreenKeyboard::legendFont(LegendFace face, double px) {

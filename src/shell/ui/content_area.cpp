@@ -1,5 +1,7 @@
 #include "shell/ui/content_area.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -8,6 +10,7 @@
 #include "shell/ui/compact_window.h"
 #include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/controls/heading_label.h"
+#include "shell/ui/scroll_bar_style.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -25,34 +28,35 @@ class BusyPage : public QWidget, public AccessibleControl {
 
 }  // namespace
 
-ContentArea::ContentArea(QWidget* parent) : QScrollArea(parent), m_page(new QWidget) {
+ContentArea::ContentArea(const Palette& palette, QWidget* parent)
+    : QScrollArea(parent), m_page(new QWidget) {
   // Only controls take the focus; the scrolling area itself has nothing to say.
   setFocusPolicy(Qt::NoFocus);
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWidgetResizable(true);
-  setViewportMargins(0, 0, kKeyboardTabRoom, 0);
+  useThemedScrollBars(*this, palette);
   viewport()->setAutoFillBackground(false);
   m_page->setAutoFillBackground(false);
+  m_page->installEventFilter(this);
   auto* row = new QHBoxLayout(m_page);
   row->setSpacing(0);
-  // The page sits between two equal stretches; it starts as an empty page.
-  row->addStretch(1);
-  row->addWidget(new QWidget, 1000);
-  row->addStretch(1);
+  row->addWidget(new QWidget);  // an empty page to start with
   setWidget(m_page);
   applyPadding();
 }
 
 void ContentArea::setPage(QWidget* content) {
-  auto* row = static_cast<QHBoxLayout*>(m_page->layout());
-  QLayoutItem* item = row->takeAt(kPageSlot);
-  if (QWidget* old = item->widget()) old->deleteLater();
+  QLayout* row = m_page->layout();
+  QLayoutItem* item = row->takeAt(0);
+  if (QWidget* old = item->widget()) {
+    old->hide();  // out of sight and out of Tab's reach until it is gone
+    old->deleteLater();
+  }
   delete item;
   content->setMaximumWidth(kMaxPageWidth);
   content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  // Equal stretches either side centre the page once it reaches its widest.
-  row->insertWidget(kPageSlot, content, 1000);
+  row->addWidget(content);
   verticalScrollBar()->setValue(0);
 }
 
@@ -96,7 +100,13 @@ void ContentArea::showBusy() {
 
 void ContentArea::applyPadding() {
   const int vertical = isCompactWindow(m_window) ? kCompactPadding : kPadding;
-  m_page->layout()->setContentsMargins(kSidePadding, vertical, kSidePadding, vertical);
+  // The sides take exactly their padding until the page reaches its widest, then share what
+  // is left, so the page stands in the middle.
+  const int spare = std::max(0, m_page->width() - 2 * kSidePadding - kMaxPageWidth);
+  const int left = kSidePadding + spare / 2;
+  const int right = kSidePadding + spare - spare / 2;
+  const QMargins margins(left, vertical, right, vertical);
+  if (m_page->layout()->contentsMargins() != margins) m_page->layout()->setContentsMargins(margins);
 }
 
 void ContentArea::resizeEvent(QResizeEvent* event) {
@@ -117,7 +127,7 @@ void ContentArea::showEvent(QShowEvent* event) {
 }
 
 bool ContentArea::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_window && event->type() == QEvent::Resize) applyPadding();
+  if ((watched == m_window || watched == m_page) && event->type() == QEvent::Resize) applyPadding();
   return QScrollArea::eventFilter(watched, event);
 }
 

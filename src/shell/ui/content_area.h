@@ -7,8 +7,11 @@
 
 namespace keystrel::shell::ui {
 
+class Palette;
+
 // Where the current screen shows: its own vertical scroll, the page centred and at most
-// 1152 px wide, with room kept on the right for the keyboard tab.
+// 1152 px wide. The frame keeps the room for the keyboard tab beside it, so the scroll bar
+// stays clear of the tab.
 class ContentArea : public QScrollArea {
   Q_OBJECT
 
@@ -19,7 +22,7 @@ class ContentArea : public QScrollArea {
   static constexpr int kPadding = 56;
   static constexpr int kCompactPadding = kSpace5;  // compact windows
 
-  explicit ContentArea(QWidget* parent = nullptr);
+  explicit ContentArea(const Palette& palette, QWidget* parent = nullptr);
 
   // Takes the screen, shows it, scrolls back to the top and gives it the keyboard focus:
   // screen readers follow the focus, and the next Tab starts from the new screen.
@@ -35,8 +38,6 @@ class ContentArea : public QScrollArea {
   void showEvent(QShowEvent* event) override;
 
  private:
-  static constexpr int kPageSlot = 1;  // between the two stretches that centre it
-
   void setPage(QWidget* content);
   static void focusScreen(QWidget* screen);
   void applyPadding();

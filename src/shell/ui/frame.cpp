@@ -23,7 +23,7 @@ Frame::Frame(AppContext& context, const ScreenRegistry& screens, QWidget* parent
     , m_sidebar(new Sidebar(context.palette, context.motion, this))
     , m_topBar(new TopBar(context.palette, context.theme, context.motion, this))
     , m_savingNotice(new SavingNotice(context.records, context.palette, this))
-    , m_content(new ContentArea(this))
+    , m_content(new ContentArea(context.palette, this))
     , m_deferred(context.timers) {
   new ToolTips(context.palette, context.motion, this);
   auto* main = new QVBoxLayout;
@@ -31,7 +31,13 @@ Frame::Frame(AppContext& context, const ScreenRegistry& screens, QWidget* parent
   main->setSpacing(0);
   main->addWidget(m_topBar);
   main->addWidget(m_savingNotice);
-  main->addWidget(m_content, 1);
+  auto* contentRow = new QHBoxLayout;
+  contentRow->setContentsMargins(0, 0, 0, 0);
+  contentRow->setSpacing(0);
+  contentRow->addWidget(m_content, 1);
+  // The strip for the edge tab: beside the content, so its scroll bar is never under the tab.
+  contentRow->addSpacing(ContentArea::kKeyboardTabRoom);
+  main->addLayout(contentRow, 1);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
@@ -56,6 +62,28 @@ void Frame::setEdgeTab(QWidget* tab) {
   tab->setParent(this);
   tab->show();
   placeEdgeTab();
+  keepEdgeTabLast();
+}
+
+bool Frame::focusNextPrevChild(bool next) {
+  // Screens make controls as they go (a fresh typing area for each attempt), and each joins
+  // the focus chain after the tab.
+  keepEdgeTabLast();
+  return QWidget::focusNextPrevChild(next);
+}
+
+void Frame::keepEdgeTabLast() {
+  if (!m_edgeTab || !(m_edgeTab->focusPolicy() & Qt::TabFocus)) return;
+  // Tab follows the frame as it is read: sidebar, top bar, page, then the tab over its edge.
+  QWidget* last = nullptr;
+  QWidget* start = window();
+  for (QWidget* each = start->nextInFocusChain(); each && each != start;
+       each = each->nextInFocusChain()) {
+    if (each != m_edgeTab && isAncestorOf(each) && !m_edgeTab->isAncestorOf(each) &&
+        (each->focusPolicy() & Qt::TabFocus))
+      last = each;
+  }
+  if (last && last->nextInFocusChain() != m_edgeTab) QWidget::setTabOrder(last, m_edgeTab);
 }
 
 void Frame::resizeEvent(QResizeEvent*) {
@@ -92,6 +120,7 @@ void Frame::showPlace(const ScreenPlace& place, bool fresh) {
 void Frame::showScreenOf(const ScreenPlace& place) {
   m_made.insert(place.screen);
   m_content->showScreen(m_screens.build(place, m_context));
+  keepEdgeTabLast();
 }
 
 void Frame::applySidebar(bool animate) {

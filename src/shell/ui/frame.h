@@ -37,6 +37,7 @@ class Frame : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void showPlace(const ScreenPlace& place, bool fresh);
@@ -44,6 +45,7 @@ class Frame : public QWidget {
   void applySidebar(bool animate);
   void toggleSidebar();
   void placeEdgeTab();
+  void keepEdgeTabLast();
 
   AppContext& m_context;
   const ScreenRegistry& m_screens;

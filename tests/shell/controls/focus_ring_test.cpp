@@ -56,11 +56,6 @@ TEST_F(FocusRingFixture, ClimbsOutOfAContainerTooTightForItAndFollowsItsMoves) {
   const QRect moved =
       QRect(control->mapTo(&window, QPoint()), control->size()).adjusted(-4, -4, 4, 4);
   EXPECT_TRUE(ringInWindow().contains(moved));
-
-  // With room in its own parent again, the ring goes back beside the control.
-  container->resize(100, 60);
-  control->move(20, 10);
-  EXPECT_EQ(ring->parentWidget(), container);
 }
 
 TEST_F(FocusRingFixture, StaysInsideAScrolledViewThatCutsItsContentOff) {

@@ -1,5 +1,8 @@
 #include <QAccessible>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -7,8 +10,10 @@
 #include "shell/ui/content_area.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/error_view.h"
+#include "shell/ui/focus_ring_probe.h"
 #include "shell/ui/frame_fixture.h"
 #include "shell/ui/saving_notice.h"
+#include "shell/ui/scroll_bar_style.h"
 #include "shell/ui/sidebar.h"
 #include "shell/ui/sidebar_entry.h"
 #include "shell/ui/theme_controller.h"
@@ -31,6 +36,31 @@ class FrameTest : public FrameFixture {
     settle();
   }
   bool storedCollapsed() { return services.preferences.prefs().sidebarCollapsed; }
+  // Practice becomes a page of the given height with one button on it.
+  void makePracticeAPage(int height) {
+    registry.add(ScreenId::Practice, [height](const ScreenPlace&, AppContext& context) -> QWidget* {
+      auto* page = new QWidget;
+      page->setMinimumHeight(height);
+      auto* column = new QVBoxLayout(page);
+      column->addWidget(new Button(context.palette, QStringLiteral("On the page"), kOutlineButton));
+      column->addStretch();
+      return page;
+    });
+  }
+  // The names of the Tab stops from the first sidebar entry round to it again.
+  QStringList tabStops() {
+    QWidget* first = frame->sidebar()->entries().first();
+    first->clearFocus();
+    first->setFocus(Qt::TabFocusReason);
+    QStringList stops;
+    for (int i = 0; i < 60; ++i) {
+      QWidget* focused = QApplication::focusWidget();
+      if (!focused || (i > 0 && focused == first)) break;
+      stops.append(focused->accessibleName());
+      QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    return stops;
+  }
   QList<ScreenId> currentEntries() {
     QList<ScreenId> current;
     for (SidebarEntry* entry : frame->sidebar()->entries()) {
@@ -231,6 +261,107 @@ TEST_F(FrameTest, HostOperationsAreWithinReach) {
 TEST_F(FrameTest, TheTopBarNamesTheArea) {
   go(ScreenId::History);
   EXPECT_EQ(frame->topBar()->findChildren<QLabel*>().first()->text(), QStringLiteral("Progress"));
+}
+
+TEST_F(FrameTest, TabFollowsTheFrameAsItIsReadWithTheEdgeTabLast) {
+  makePracticeAPage(400);
+  frame->setEdgeTab(new Button(services.palette, QStringLiteral("Edge tab"), kOutlineButton));
+  go(ScreenId::Practice);  // a screen made after the tab
+  QWidget* page = frame->content()->currentScreen();
+  ASSERT_TRUE(page);
+  // A control the screen makes later, as a fresh typing area is for each attempt.
+  page->layout()->addWidget(
+      new Button(services.palette, QStringLiteral("Made later"), kOutlineButton));
+  settle();
+
+  const QStringList stops = tabStops();
+  ASSERT_GE(stops.size(), 3);
+  EXPECT_EQ(stops.first(), QStringLiteral("Home"));
+  EXPECT_EQ(stops.mid(stops.size() - 3), (QStringList{"On the page", "Made later", "Edge tab"}))
+      << stops.join(u", ").toStdString();
+  EXPECT_LT(stops.indexOf(frame->topBar()->practiceSettings()->accessibleName()),
+            stops.indexOf(QStringLiteral("On the page")));
+}
+
+TEST_F(FrameTest, ThePageKeepsItsSidePaddingAndTheScrollBarLeavesTheTabsStrip) {
+  makePracticeAPage(3000);
+  go(ScreenId::Practice);
+  ContentArea* content = frame->content();
+  for (const int width : {900, 1120, 1900}) {
+    SCOPED_TRACE(width);
+    window.resize(width, 640);
+    settle();
+    QWidget* page = content->currentScreen();
+    ASSERT_TRUE(page);
+    const QRect area = content->viewport()->rect();
+    const QRect placed(page->mapTo(content->viewport(), QPoint(0, 0)), page->size());
+    if (width < 1900) {
+      EXPECT_EQ(placed.left(), ContentArea::kSidePadding);
+      EXPECT_EQ(area.width() - placed.x() - placed.width(), ContentArea::kSidePadding);
+    } else {
+      EXPECT_EQ(placed.width(), ContentArea::kMaxPageWidth);
+      EXPECT_NEAR(placed.left(), area.width() - placed.x() - placed.width(), 1);
+    }
+    QScrollBar* bar = content->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QRect barInFrame(bar->mapTo(frame, QPoint(0, 0)), bar->size());
+    EXPECT_LE(barInFrame.x() + barInFrame.width(), frame->width() - ContentArea::kKeyboardTabRoom);
+    EXPECT_LE(content->viewport()->mapTo(frame, QPoint(area.width(), 0)).x(), barInFrame.x());
+  }
+}
+
+TEST_F(FrameTest, ScrollBarsTakeTheThemesColoursAndFollowAChange) {
+  makePracticeAPage(3000);
+  go(ScreenId::Practice);
+  QScrollBar* bar = frame->content()->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  auto* style = qobject_cast<ScrollBarStyle*>(bar->style());
+  ASSERT_NE(style, nullptr);
+  for (const ThemeChoice theme : {ThemeChoice::Dark, ThemeChoice::Light, ThemeChoice::Dark}) {
+    services.theme.setTheme(theme);
+    settle();
+    // What is on screen after the change, not a fresh drawing.
+    const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+    const QPoint origin = bar->mapTo(&window, QPoint(0, 0));
+    const int x = origin.x() + bar->width() / 2;
+    const QColor track = shot.pixelColor(x, origin.y() + bar->height() - 4);
+    const QColor beside = shot.pixelColor(origin.x() - 2, origin.y() + bar->height() - 4);
+    EXPECT_EQ(track.name(), beside.name()) << "the track is clear";
+    const QColor thumb = shot.pixelColor(x, origin.y() + ScrollBarStyle::kMinimumThumb / 2);
+    const QColor paint = style->thumbColour(false);
+    const double a = paint.alphaF();
+    const QColor expected =
+        QColor::fromRgbF(static_cast<float>(a * paint.redF() + (1 - a) * track.redF()),
+                         static_cast<float>(a * paint.greenF() + (1 - a) * track.greenF()),
+                         static_cast<float>(a * paint.blueF() + (1 - a) * track.blueF()));
+    EXPECT_TRUE(testing::nearColour(thumb, expected, 3))
+        << thumb.name().toStdString() << " not " << expected.name().toStdString();
+  }
+}
+
+// Every Tab stop of the frame with a ring shows it whole, on the sidebar's current entry's
+// fill, its plain entries and the top bar, in both themes.
+TEST_F(FrameTest, FocusRingsAreDrawnWholeAroundEveryStop) {
+  for (const ThemeChoice theme : {ThemeChoice::Light, ThemeChoice::Dark}) {
+    SCOPED_TRACE(theme == ThemeChoice::Light ? "light" : "dark");
+    services.theme.setTheme(theme);
+    settle();
+    QWidget* first = frame->sidebar()->entries().first();
+    first->clearFocus();
+    first->setFocus(Qt::TabFocusReason);
+    int ringed = 0;
+    for (int i = 0; i < 30; ++i) {
+      QWidget* focused = QApplication::focusWidget();
+      ASSERT_TRUE(focused);
+      if (i > 0 && focused == first) break;
+      if (testing::ringOf(focused)) {
+        ++ringed;
+        testing::expectRingDrawnWhole(focused, window.grab().toImage(), services.palette);
+      }
+      QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_GE(ringed, 10);  // seven entries and the top bar's three buttons
+  }
 }
 
 }  // namespace

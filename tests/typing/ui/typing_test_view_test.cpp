@@ -3,13 +3,18 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include "course/learning_record_value.h"
 #include "records/storage_keys.h"
+#include "keyboard/ui/key_colours.h"
+#include "keyboard/ui/on_screen_keyboard.h"
+#include "keyboard/ui/practice_aids_panel.h"
 #include "shell/ui/controls/badge.h"
 #include "shell/ui/controls/button.h"
 #include "support/shell_services.h"
@@ -166,6 +171,50 @@ TEST_F(TypingTestViewTest, ALengthChosenMidTestStartsAFreshOne) {
   EXPECT_EQ(view->statsBar()->timeText(), "0:30 on the clock");
   services.timers.advance(60'000);
   EXPECT_TRUE(history.history().results().isEmpty());
+}
+
+// The Test screen waiting for its first keystroke must light the next key from its first
+// frames, however the layout reached it: stored before the screen was made, or chosen while
+// it waits. What is on screen is checked, not a fresh drawing: a fade started before the
+// keyboard had its size must still repaint the key where it is drawn now.
+TEST_F(TypingTestViewTest, TheNextKeyIsLitBeforeTheFirstKeystroke) {
+  services.motion.setReducedMotion(false);
+  for (const bool storedFirst : {true, false}) {
+    SCOPED_TRACE(storedFirst ? "stored before the screen" : "chosen while it waits");
+    services.preferences.chooseLayout(storedFirst ? "de" : "us");
+    QWidget screen;
+    auto* waiting = new TypingTestView(services.context);
+    (new QVBoxLayout(&screen))->addWidget(waiting);
+    screen.resize(1100, 900);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    if (!storedFirst) services.preferences.chooseLayout("de");
+    for (int ms = 0; ms < 400; ms += shell::ui::Motion::kFrameMs) {
+      services.frames.tick(shell::ui::Motion::kFrameMs);
+      QApplication::processEvents();
+    }
+
+    const auto hint = waiting->controller().hint();
+    ASSERT_TRUE(hint);
+    auto* keyboard = waiting->findChild<keyboard::ui::PracticeAidsPanel*>()->keyboard();
+    ASSERT_EQ(keyboard->keyboardLayout().id, "de");
+    const keyboard::KeyLook look = keyboard->lookOf(hint->code);
+    ASSERT_EQ(look.state, keyboard::KeyState::Target);
+    QRectF key;
+    for (const keyboard::KeyPlacement& placement : keyboard->geometry().keys) {
+      if (placement.key.code == hint->code) key = placement.rect;
+    }
+    key.translate(keyboard->keyboardRect().topLeft());
+    // Near the lower left corner of the face, clear of its legends.
+    const QPoint probe = keyboard->mapTo(
+        &screen,
+        QPointF(key.left() + key.width() * 0.15, key.top() + key.height() * 0.75).toPoint());
+    const QImage onScreen = screen.screen()->grabWindow(screen.winId()).toImage();
+    const QColor lit =
+        keyboard::ui::keyColours(services.palette, look, keyboard->highlight().colorized, false)
+            .face;
+    EXPECT_EQ(onScreen.pixelColor(probe).name(), lit.name()) << hint->code.toStdString();
+  }
 }
 
 }  // namespace

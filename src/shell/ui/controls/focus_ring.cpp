@@ -21,6 +21,17 @@ bool isLoneModifier(int key) {
          key == Qt::Key_Meta || key == Qt::Key_AltGr;
 }
 
+// The ring lies on whatever surrounds the control; its gap takes the page colour, which
+// contrasts with the ring's colour in both themes.
+constexpr ColourRole kRingGapRole = ColourRole::Background;
+
+// A scroll area's page: it moves under the viewport, which clips it.
+bool isScrolledPage(const QWidget& widget) {
+  QWidget* viewport = widget.parentWidget();
+  auto* area = viewport ? qobject_cast<QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
+  return area && area->viewport() == viewport;
+}
+
 }  // namespace
 
 FocusRing::FocusRing(const Palette& palette, QWidget* target, const FocusRingStyle& style)
@@ -31,11 +42,11 @@ FocusRing::FocusRing(const Palette& palette, QWidget* target, const FocusRingSty
   setFocusPolicy(Qt::NoFocus);
   hide();
   target->installEventFilter(this);
-  // Once the ring lives beside the target, the target's parent owns it, so it must go
-  // when the target goes.
+  // Once the ring lives in an ancestor, that ancestor owns it, so it must go when the
+  // target goes.
   connect(target, &QObject::destroyed, this, &QObject::deleteLater);
   repaintOnThemeChange(this, palette);
-  adoptTargetParent();
+  adoptHost();
 }
 
 void FocusRing::setShape(const QRectF& rect, double radius) {
@@ -53,15 +64,59 @@ QRectF FocusRing::shapeInTarget() const {
   return m_shape.value_or(QRectF(m_target->rect()));
 }
 
+QPointF FocusRing::targetOrigin() const {
+  QWidget* host = parentWidget();
+  if (!m_target || host == m_target) return {};
+  return QPointF(m_target->mapTo(host, QPoint(0, 0)));
+}
+
+QRectF FocusRing::outline() const {
+  if (!m_target) return {};
+  const double reach = m_style.offset + m_style.width;
+  return shapeInTarget().translated(targetOrigin()).adjusted(-reach, -reach, reach, reach);
+}
+
+QWidget* FocusRing::hostFor() const {
+  // Without a parent of its own the target has no room around it; the ring then draws
+  // inside the target until the target is placed somewhere.
+  QWidget* host = m_target->parentWidget();
+  if (!host) return m_target;
+  while (!host->isWindow() && !isScrolledPage(*host) && host->parentWidget())
+    host = host->parentWidget();
+  return host;
+}
+
+QWidget* FocusRing::branchOfTarget() const {
+  QWidget* branch = m_target;
+  while (branch && branch->parentWidget() != parentWidget())
+    branch = branch->parentWidget();
+  return branch;
+}
+
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != m_target) {
-    // An ancestor between the target and this ring moved: so did the target.
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) follow();
-    return QWidget::eventFilter(watched, event);
-  }
+  if (watched == m_target) followFocus(*event);
+  // From the target or any ancestor up to the host.
   switch (event->type()) {
+    case QEvent::ParentChange:
+      adoptHost();
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ZOrderChange:
+      follow();
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void FocusRing::followFocus(const QEvent& event) {
+  switch (event.type()) {
     case QEvent::FocusIn: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
       if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
           reason == Qt::ShortcutFocusReason) {
         setActive(true);
@@ -79,77 +134,41 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
       setActive(false);
       break;
     case QEvent::KeyPress:
-      if (m_target->hasFocus() && !isLoneModifier(static_cast<QKeyEvent*>(event)->key())) {
+      if (m_target->hasFocus() && !isLoneModifier(static_cast<const QKeyEvent&>(event).key()))
         setActive(true);
-      }
       break;
     case QEvent::MouseButtonPress:
       setActive(false);
       break;
-    case QEvent::ParentChange:
-      adoptTargetParent();
-      break;
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::ZOrderChange:
-      follow();
-      break;
     default:
       break;
   }
-  return QWidget::eventFilter(watched, event);
 }
 
 void FocusRing::setActive(bool active) {
   if (active == m_active) return;
   m_active = active;
-  if (!active) watchAncestors(false);
   follow();
   Q_EMIT activeChanged(active);
 }
 
-void FocusRing::adoptTargetParent() {
-  // Without a parent of its own the target has no room around it; the ring then draws
-  // inside the target until the target is placed somewhere.
-  QWidget* home = m_target->parentWidget() ? m_target->parentWidget() : m_target.data();
-  watchAncestors(false);
-  if (parentWidget() != home) setParent(home);
-  follow();
-}
-
-QWidget* FocusRing::roomyAncestor(const QRect& area) const {
-  QWidget* home = m_target->parentWidget();
-  if (!home) return m_target;
-  QRect inHome = area.translated(m_target->pos());
-  while (!home->rect().contains(inHome) && !home->isWindow()) {
-    QWidget* up = home->parentWidget();
-    if (!up) break;
-    const auto* scrolled = qobject_cast<QAbstractScrollArea*>(up);
-    if (scrolled && scrolled->viewport() == home) break;
-    inHome.translate(home->pos());
-    home = up;
-  }
-  return home;
-}
-
-void FocusRing::watchAncestors(bool watch) {
+void FocusRing::adoptHost() {
+  if (!m_target) return;
+  QWidget* host = hostFor();
+  if (parentWidget() != host) setParent(host);
   for (const QPointer<QWidget>& ancestor : std::as_const(m_watched)) {
     if (ancestor) ancestor->removeEventFilter(this);
   }
   m_watched.clear();
-  if (!watch || !m_target) return;
-  for (QWidget* ancestor = m_target->parentWidget(); ancestor && ancestor != parentWidget();
+  // Containers may move, or be moved elsewhere, without the target moving inside them; the
+  // host itself may be placed in a page or window later, where the ring then belongs.
+  for (QWidget* ancestor = m_target->parentWidget(); ancestor;
        ancestor = ancestor->parentWidget()) {
     ancestor->installEventFilter(this);
     m_watched.append(ancestor);
+    if (ancestor == host) break;
   }
-}
-
-QPointF FocusRing::targetOrigin() const {
-  if (parentWidget() == m_target) return {};
-  return QPointF(m_target->mapTo(parentWidget(), QPoint()));
+  follow();
 }
 
 void FocusRing::follow() {
@@ -159,15 +178,8 @@ void FocusRing::follow() {
     hide();
     return;
   }
-  const QRectF shape = shapeInTarget();
-  const double reach = std::ceil(m_style.offset + m_style.width) + 1.0;
-  const QRect around = shape.adjusted(-reach, -reach, reach, reach).toAlignedRect();
-  if (QWidget* home = roomyAncestor(around); home != parentWidget()) {
-    watchAncestors(false);
-    setParent(home);
-    watchAncestors(true);
-  }
-  setGeometry(around.translated(targetOrigin().toPoint()));
+  const QRect area = outline().adjusted(-1, -1, 1, 1).toAlignedRect();
+  setGeometry(area);
   if (isHidden()) show();
   stackAboveTarget();
   update();
@@ -175,15 +187,12 @@ void FocusRing::follow() {
 
 void FocusRing::stackAboveTarget() {
   QWidget* parent = parentWidget();
-  if (!parent || parent == m_target) {
+  QWidget* branch = branchOfTarget();
+  if (!parent || parent == m_target || !branch) {
     raise();
     return;
   }
-  // Just above the target (or its ancestor among this ring's siblings), so overlays stacked
-  // above it stay above the ring.
-  QWidget* branch = m_target;
-  while (branch->parentWidget() && branch->parentWidget() != parent)
-    branch = branch->parentWidget();
+  // Just above the branch holding the target, so overlays stacked above it stay above.
   const QObjectList& siblings = parent->children();
   const qsizetype at = siblings.indexOf(branch);
   for (qsizetype i = at + 1; i < siblings.size(); ++i) {
@@ -210,10 +219,15 @@ void FocusRing::paintEvent(QPaintEvent*) {
     path.addRoundedRect(shape.adjusted(-grow, -grow, grow, grow), radius, radius);
     return path;
   };
-  QPainterPath ring = rounded(outer);
-  ring.addPath(rounded(inner));
-  ring.setFillRule(Qt::OddEvenFill);
-  painter.fillPath(ring, withOpacity(m_palette.color(kRingRole), m_style.opacity));
+  const auto band = [&](double from, double to) {
+    QPainterPath path = rounded(to);
+    path.addPath(rounded(from));
+    path.setFillRule(Qt::OddEvenFill);
+    return path;
+  };
+  if (inner > 0) painter.fillPath(band(0, inner), m_palette.color(kRingGapRole));
+  const QColor colour = withOpacity(m_palette.color(kRingRole), m_style.opacity);
+  painter.fillPath(band(inner, outer), colour);
 }
 
 }  // namespace keystrel::shell::ui

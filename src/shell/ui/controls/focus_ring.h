@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -22,9 +23,10 @@ inline constexpr FocusRingStyle kFocusOutline{2.0, 2.0, 1.0};
 inline constexpr FocusRingStyle kFocusHalo{3.0, 0.0, 0.5};
 
 // Draws a ring around a control while it has focus that came from the keyboard (not from a
-// click). It is laid over the control as a sibling, or as a child of a farther ancestor when
-// the control's own parent has no room for the whole ring, so it can reach outside the
-// control's rectangle; it follows the control's geometry, stacking and parent on its own.
+// click). It lives above the control's containers, in the nearest ancestor that really clips
+// (the window, or the page a scroll area moves), so no group or row cuts it short; it follows
+// the control's geometry, stacking and ancestry on its own. The gap between the control and
+// the ring is filled with the page colour, so the ring stands out on any fill of the control.
 class FocusRing : public QWidget {
   Q_OBJECT
 
@@ -36,6 +38,10 @@ class FocusRing : public QWidget {
   void setRadius(double radius);
   // Whether the target has keyboard focus now.
   bool isActive() const { return m_active; }
+  QWidget* target() const { return m_target; }
+  const FocusRingStyle& style() const { return m_style; }
+  // The outer edge of the ring, in the coordinates of the widget it lives in.
+  QRectF outline() const;
 
  Q_SIGNALS:
   void activeChanged(bool active);
@@ -45,26 +51,24 @@ class FocusRing : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void followFocus(const QEvent& event);
   void setActive(bool active);
-  void adoptTargetParent();
+  void adoptHost();
   void follow();
-  // The nearest ancestor of the target with room for all of `area` (given in the target's
-  // coordinates), never leaving a scrolled view, which must cut the ring off with its content.
-  QWidget* roomyAncestor(const QRect& area) const;
-  void watchAncestors(bool watch);
   void stackAboveTarget();
-  QPointF targetOrigin() const;
   QRectF shapeInTarget() const;
+  QPointF targetOrigin() const;  // the target's top left in the host's coordinates
+  QWidget* hostFor() const;
+  QWidget* branchOfTarget() const;  // the host's child that holds the target
 
   const Palette& m_palette;
   QPointer<QWidget> m_target;
-  // The target's ancestors below this ring's parent, whose moves move the target too.
-  QList<QPointer<QWidget>> m_watched;
   FocusRingStyle m_style;
   std::optional<QRectF> m_shape;
   double m_radius = 0.0;
   bool m_active = false;
   bool m_hadKeyboardFocus = false;
+  QList<QPointer<QWidget>> m_watched;  // the target's ancestors up to the host
 };
 
 }  // namespace keystrel::shell::ui

@@ -11,6 +11,7 @@
 #include "shell/ui/controls/overlay_panel.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/scroll_bar_style.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -61,6 +62,7 @@ SideSheet::SideSheet(const Palette& palette, Motion& motion, QWidget* host, cons
   scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  useThemedScrollBars(*scroll, palette);
   scroll->setWidget(body);
   // The panel paints the surface; the scroll area and its page stay see-through.
   scroll->viewport()->setAutoFillBackground(false);
