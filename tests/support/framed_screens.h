@@ -39,6 +39,7 @@ struct FramedScreens {
   void settle() {
     for (int i = 0; i < 3; ++i) {
       QApplication::processEvents();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       services.tasks.runAll();
     }
   }

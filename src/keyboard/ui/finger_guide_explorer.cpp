@@ -29,6 +29,7 @@
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/switch.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/flow_layout.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
@@ -58,13 +59,6 @@ bool isInOverlay(const QWidget* widget) {
 bool isTextInput(const QWidget* widget) {
   return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
          qobject_cast<const QPlainTextEdit*>(widget);
-}
-
-QHBoxLayout* flowRow(QWidget* parent, int spacing) {
-  auto* row = new QHBoxLayout(parent);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(spacing);
-  return row;
 }
 
 }  // namespace
@@ -111,7 +105,7 @@ FingerGuideExplorer::FingerGuideExplorer(shell::ui::AppContext& context, QWidget
 
 QWidget* FingerGuideExplorer::pillRow() {
   auto* row = new QWidget;
-  auto* pills = flowRow(row, 8);
+  auto* pills = new shell::ui::FlowLayout(row, 8, 8);
   for (Finger finger : kFingers) {
     auto* pill = new FingerPill(m_context.palette, finger, pillText(finger));
     connect(pill, &QAbstractButton::clicked, this, [this, finger] {
@@ -120,7 +114,6 @@ QWidget* FingerGuideExplorer::pillRow() {
     pills->addWidget(pill);
     m_pills.append(pill);
   }
-  pills->addStretch(1);
   return row;
 }
 
@@ -149,8 +142,8 @@ QWidget* FingerGuideExplorer::switchRow() {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
-  auto* switches = new QHBoxLayout;
-  switches->setSpacing(24);
+  auto* switchBox = new QWidget;
+  auto* switches = new shell::ui::FlowLayout(switchBox, 24, 8);
   m_fingerMap = new shell::ui::Switch(m_context.palette, m_context.motion,
                                       QStringLiteral("Show every finger's keys"));
   m_fingerMap->setCheckable(true);
@@ -163,8 +156,7 @@ QWidget* FingerGuideExplorer::switchRow() {
   });
   switches->addWidget(m_fingerMap);
   switches->addWidget(m_handsSwitch);
-  switches->addStretch(1);
-  column->addLayout(switches);
+  column->addWidget(switchBox);
   m_colourNote = new QLabel(
       QStringLiteral("Turn on finger colours in the settings to see every finger's keys."));
   m_colourNote->setWordWrap(true);
@@ -199,7 +191,7 @@ QWidget* FingerGuideExplorer::buildCard() {
   shell::ui::applyTextStyle(covers, m_context.palette, kSectionTitle);
   column->addWidget(covers);
   m_keysRow = new QWidget;
-  flowRow(m_keysRow, 6);
+  new shell::ui::FlowLayout(m_keysRow, 6, 6);
   column->addWidget(m_keysRow);
   return m_card;
 }
@@ -277,7 +269,7 @@ void FingerGuideExplorer::refreshCard(const std::optional<KeyTarget>& target) {
 
   qDeleteAll(m_fingerKeys);
   m_fingerKeys.clear();
-  auto* row = static_cast<QHBoxLayout*>(m_keysRow->layout());
+  QLayout* row = m_keysRow->layout();
   while (row->count() > 0)
     delete row->takeAt(0);
   for (const QString& character : fingerCharacters(target->finger, layout)) {
@@ -290,7 +282,6 @@ void FingerGuideExplorer::refreshCard(const std::optional<KeyTarget>& target) {
     row->addWidget(button);
     m_fingerKeys.append(button);
   }
-  row->addStretch(1);
 }
 
 void FingerGuideExplorer::showEvent(QShowEvent*) {
