@@ -14,6 +14,8 @@
 
 #include "keyboard/layout_summary.h"
 #include "keyboard/ui/keyboard_chooser_sheet.h"
+#include "keyboard/ui/on_screen_keyboard.h"
+#include "keyboard/ui/practice_aids_panel.h"
 #include "records/recovery_outcome.h"
 #include "shell/interface_preferences.h"
 #include "shell/screens.h"
@@ -235,6 +237,28 @@ std::string windowCaseName(const ::testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, OverlaysFit, ::testing::ValuesIn(everyWindow()),
                          windowCaseName);
+
+// The keyboard and the hands under the test take the height left in view, down to the
+// smallest keyboard, so they show whole even in the smallest window; the taller the window,
+// the larger they are.
+TEST(PracticeAidsFit, TheAidsUnderTheTestTakeTheHeightLeftInView) {
+  const int margins = 2 * static_cast<int>(keyboard::ui::OnScreenKeyboard::kMargin);
+  int smaller = 0;
+  for (const QSize window :
+       {QSize(900, 600), QSize(1120, 640), QSize(1280, 720), QSize(1920, 1080)}) {
+    testing::FramedScreens framed;
+    framed.show(window);
+    framed.open(shell::ScreenId::Test);
+    auto* aids = framed.window.findChild<keyboard::ui::PracticeAidsPanel*>();
+    ASSERT_NE(aids, nullptr);
+    const QWidget* view = framed.frame->content()->viewport();
+    EXPECT_LE(aids->mapTo(view, QPoint(0, aids->height())).y(), view->height()) << window.width();
+    const int keyboardWidth = aids->keyboard()->width() - margins;
+    EXPECT_GE(keyboardWidth, 240) << window.width();
+    EXPECT_GT(keyboardWidth, smaller) << window.width();
+    smaller = keyboardWidth;
+  }
+}
 
 }  // namespace
 }  // namespace keystrel::host
