@@ -72,6 +72,8 @@ QLayoutItem* FlowLayout::takeAt(int index) {
 
 void FlowLayout::invalidate() {
   m_cachedWidth = -1;
+  m_cachedHint = {};
+  m_cachedMinimum = {};
   QLayout::invalidate();
 }
 
@@ -141,14 +143,18 @@ int FlowLayout::heightForWidth(int width) const {
 }
 
 QSize FlowLayout::minimumSize() const {
-  QSize size;
+  if (m_cachedMinimum.isValid()) return m_cachedMinimum;
+  QSize size(0, 0);
   for (const QLayoutItem* item : shownItems())
     size = size.expandedTo(item->minimumSize());
   const QMargins margins = contentsMargins();
-  return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+  m_cachedMinimum =
+      size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+  return m_cachedMinimum;
 }
 
 QSize FlowLayout::sizeHint() const {
+  if (m_cachedHint.isValid()) return m_cachedHint;
   const QList<QLayoutItem*> items = shownItems();
   int width = 0;
   int widest = 0;
@@ -161,7 +167,9 @@ QSize FlowLayout::sizeHint() const {
   if (m_widths == Widths::EqualColumns) width = widest * static_cast<int>(items.size());
   if (!items.isEmpty()) width += (static_cast<int>(items.size()) - 1) * m_horizontalSpacing;
   const QMargins margins = contentsMargins();
-  return {width + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
+  m_cachedHint = {width + margins.left() + margins.right(),
+                  height + margins.top() + margins.bottom()};
+  return m_cachedHint;
 }
 
 void FlowLayout::setGeometry(const QRect& rect) {

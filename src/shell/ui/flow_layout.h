@@ -56,6 +56,8 @@ class FlowLayout : public QLayout {
   Widths m_widths;
   mutable int m_cachedWidth = -1;
   mutable int m_cachedHeight = 0;
+  mutable QSize m_cachedHint;     // invalid until asked
+  mutable QSize m_cachedMinimum;  // invalid until asked
 };
 
 }  // namespace keystrel::shell::ui
