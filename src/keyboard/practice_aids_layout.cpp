@@ -7,7 +7,7 @@
 
 namespace keystrel::keyboard {
 
-PracticeAidsRow practiceAidsRow(double width, bool showKeyboard, bool showHands) {
+PracticeAidsRow practiceAidsRow(double width, bool showKeyboard, bool showHands, double maxHeight) {
   const double handAspect = kHandBox.width() / kHandBox.height();
   const double keyboardWidth = showKeyboard ? kAidsKeyboardMaxWidth : 0;
   const double rowHeight =
@@ -16,7 +16,10 @@ PracticeAidsRow practiceAidsRow(double width, bool showKeyboard, bool showHands)
   const int parts = (showKeyboard ? 1 : 0) + (showHands ? 2 : 0);
   if (parts == 0 || width <= 0) return {};
   const double natural = keyboardWidth + 2 * handWidth + (parts - 1) * kAidsGap;
-  const double scale = std::min(1.0, width / natural);
+  const double smallest =
+      showKeyboard ? kAidsKeyboardMinWidth / keyboardWidth : kAidsHandMinWidth / kAidsHandMaxWidth;
+  const double byHeight = std::max(smallest, maxHeight / rowHeight);
+  const double scale = std::min({1.0, width / natural, byHeight});
 
   PracticeAidsRow row;
   row.height = rowHeight * scale;

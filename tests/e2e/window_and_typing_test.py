@@ -130,7 +130,7 @@ def press(pid, name):
     """Presses a control found by its accessible name, as a screen reader would."""
     app = wait_for(lambda: accessible_app(pid), what="the accessible application")
     def find():
-        buttons = find_all(app, lambda n: n.name == name and n.getRoleName() in ("push button", "toggle button"))
+        buttons = find_all(app, lambda n: n.name == name and n.getRoleName() in ("push button", "toggle button", "radio button"))
         return buttons[0] if buttons else None
     button = wait_for(find, what=f"the control {name}")
     button.queryAction().doAction(0)

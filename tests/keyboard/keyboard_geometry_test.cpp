@@ -165,5 +165,26 @@ TEST(PracticeAidsRow, HandsAreAsTallAsTheKeyboardAndTheRowShrinksAsAWhole) {
   EXPECT_DOUBLE_EQ(practiceAidsRow(2000, false, false).height, 0);
 }
 
+TEST(PracticeAidsRow, AHeightLimitShrinksTheRowDownToTheSmallestKeyboard) {
+  const double fullHeight = practiceAidsRow(2000, true, true).height;
+  const struct {
+    double width;
+    double maxHeight;
+    double keyboardWidth;
+  } cases[] = {
+      {2000, 1000, 736},                  // room enough: as without a limit
+      {2000, fullHeight / 2, 368},        // half the height, half the size
+      {2000, 10, kAidsKeyboardMinWidth},  // never below the smallest keyboard
+      {600, fullHeight, 736 * 600 / (736 + 2 * (fullHeight * 210 / 232 + 16))},  // width rules
+  };
+  for (const auto& c : cases) {
+    const PracticeAidsRow row = practiceAidsRow(c.width, true, true, c.maxHeight);
+    EXPECT_NEAR(row.keyboard.width(), c.keyboardWidth, 1e-6) << c.width << ", " << c.maxHeight;
+    EXPECT_DOUBLE_EQ(row.leftHand.height(), row.keyboard.height());
+    EXPECT_NEAR(row.rightHand.right() + row.leftHand.left(), c.width, 1e-6) << "centred";
+  }
+  EXPECT_DOUBLE_EQ(practiceAidsRow(2000, false, true, 10).leftHand.width(), kAidsHandMinWidth);
+}
+
 }  // namespace
 }  // namespace keystrel::keyboard

@@ -15,6 +15,7 @@
 #include "shell/ui/app_context.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/flow_layout.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
@@ -53,19 +54,28 @@ QWidget* fingerRow(shell::ui::AppContext& context, Finger finger) {
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
   line->setSpacing(shell::ui::kSpace1_5);
-  line->addWidget(new FingerSwatch(context.palette, finger));
+  // The swatch and the name stay level with the first row of keys when the keys wrap.
+  auto* head = new QWidget;
+  head->setFixedHeight(kKeyCapSm.height);
+  auto* headLine = new QHBoxLayout(head);
+  headLine->setContentsMargins(0, 0, 0, 0);
+  headLine->setSpacing(shell::ui::kSpace1_5);
+  headLine->addWidget(new FingerSwatch(context.palette, finger));
   auto* name = textLabel(fingerName(finger), context.palette, shell::ui::kSmallText);
   name->setWordWrap(false);
   name->setMinimumWidth(96);
-  line->addWidget(name);
+  headLine->addWidget(name);
+  line->addWidget(head, 0, Qt::AlignTop);
+  auto* keys = new QWidget;
+  auto* caps = new shell::ui::FlowLayout(keys, shell::ui::kSpace1_5, shell::ui::kSpace1_5);
   for (const QString& character : fingerCharacters(finger, layout)) {
     auto* cap = new KeyCap(context.palette, chartLabel(character, layout));
     cap->setFinger(finger);
     cap->setTone(KeyCapTone::Hint);
     cap->setAccessibleName(keyLabel(character, layout));
-    line->addWidget(cap);
+    caps->addWidget(cap);
   }
-  line->addStretch(1);
+  line->addWidget(keys, 1);
   return row;
 }
 

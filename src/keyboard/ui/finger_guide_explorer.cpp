@@ -23,6 +23,7 @@
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/switch.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/flow_layout.h"
 #include "shell/ui/window_keys.h"
 
 namespace keystrel::keyboard::ui {
@@ -40,13 +41,6 @@ QString pillText(Finger finger) {
 
 QString keyText(const QString& character, const KeyboardLayout& layout) {
   return character == QStringLiteral(" ") ? QStringLiteral("Space") : keyLabel(character, layout);
-}
-
-QHBoxLayout* flowRow(QWidget* parent, int spacing) {
-  auto* row = new QHBoxLayout(parent);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(spacing);
-  return row;
 }
 
 }  // namespace
@@ -88,7 +82,7 @@ FingerGuideExplorer::FingerGuideExplorer(shell::ui::AppContext& context, QWidget
 
 QWidget* FingerGuideExplorer::pillRow() {
   auto* row = new QWidget;
-  auto* pills = flowRow(row, 8);
+  auto* pills = new shell::ui::FlowLayout(row, shell::ui::kSpace2, shell::ui::kSpace2);
   for (Finger finger : kFingers) {
     auto* pill = new FingerPill(m_context.palette, finger, pillText(finger));
     connect(pill, &QAbstractButton::clicked, this, [this, finger] {
@@ -97,7 +91,6 @@ QWidget* FingerGuideExplorer::pillRow() {
     pills->addWidget(pill);
     m_pills.append(pill);
   }
-  pills->addStretch(1);
   return row;
 }
 
@@ -126,8 +119,8 @@ QWidget* FingerGuideExplorer::switchRow() {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(shell::ui::kSpace2);
-  auto* switches = new QHBoxLayout;
-  switches->setSpacing(shell::ui::kSpace6);
+  auto* switchBox = new QWidget;
+  auto* switches = new shell::ui::FlowLayout(switchBox, shell::ui::kSpace6, shell::ui::kSpace2);
   m_fingerMap = new shell::ui::Switch(m_context.palette, m_context.motion,
                                       QStringLiteral("Show every finger's keys"));
   m_fingerMap->setCheckable(true);
@@ -140,8 +133,7 @@ QWidget* FingerGuideExplorer::switchRow() {
   });
   switches->addWidget(m_fingerMap);
   switches->addWidget(m_handsSwitch);
-  switches->addStretch(1);
-  column->addLayout(switches);
+  column->addWidget(switchBox);
   m_colourNote = new QLabel(
       QStringLiteral("Turn on finger colours in the settings to see every finger's keys."));
   m_colourNote->setWordWrap(true);
@@ -176,7 +168,7 @@ QWidget* FingerGuideExplorer::buildCard() {
   column->addWidget(shell::ui::sectionHeading(
       m_context.palette, QStringLiteral("Everything this finger covers"), m_card, kSectionTitle));
   m_keysRow = new QWidget;
-  flowRow(m_keysRow, 6);
+  new shell::ui::FlowLayout(m_keysRow, shell::ui::kSpace1_5, shell::ui::kSpace1_5);
   column->addWidget(m_keysRow);
   return m_card;
 }
@@ -254,7 +246,7 @@ void FingerGuideExplorer::refreshCard(const std::optional<KeyTarget>& target) {
 
   qDeleteAll(m_fingerKeys);
   m_fingerKeys.clear();
-  auto* row = static_cast<QHBoxLayout*>(m_keysRow->layout());
+  QLayout* row = m_keysRow->layout();
   while (row->count() > 0)
     delete row->takeAt(0);
   for (const QString& character : fingerCharacters(target->finger, layout)) {
@@ -267,7 +259,6 @@ void FingerGuideExplorer::refreshCard(const std::optional<KeyTarget>& target) {
     row->addWidget(button);
     m_fingerKeys.append(button);
   }
-  row->addStretch(1);
 }
 
 bool FingerGuideExplorer::pressKey(const input::KeyEvent& key) {

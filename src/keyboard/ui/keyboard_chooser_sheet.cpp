@@ -1,6 +1,5 @@
 #include "keyboard/ui/keyboard_chooser_sheet.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -13,6 +12,7 @@
 #include "shell/ui/card.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/radio_group.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 
@@ -22,6 +22,17 @@ namespace {
 using shell::ColourRole;
 
 constexpr shell::ui::TextStyle kBoxName{16.0, QFont::DemiBold, ColourRole::Foreground};
+// As small buttons: the selected region held down, the chosen layout filled.
+constexpr shell::ui::RadioButtonStyle kRegionOption{.colours = shell::ui::kHeldSegmentColours,
+                                                    .segment = true,
+                                                    .label = {13.0},
+                                                    .segmentLabel = {13.0, QFont::Medium},
+                                                    .spacing = shell::ui::kSpace1_5};
+constexpr shell::ui::RadioButtonStyle kLayoutOption{.colours = shell::ui::kSegmentColours,
+                                                    .segment = true,
+                                                    .label = {13.0},
+                                                    .segmentLabel = {13.0, QFont::Medium},
+                                                    .spacing = shell::ui::kSpace1_5};
 
 QLabel* wrappedLabel(const QString& text, const shell::ui::Palette& palette,
                      const shell::ui::TextStyle& style) {
@@ -35,8 +46,7 @@ QLabel* wrappedLabel(const QString& text, const shell::ui::Palette& palette,
 
 KeyboardChooserSheet::KeyboardChooserSheet(shell::ui::AppContext& context, QWidget* host)
     : SideSheet(context.palette, context.motion, host, QStringLiteral("Keyboard"))
-    , m_context(context)
-    , m_region(context.preferences.currentLayout().group) {
+    , m_context(context) {
   setDescription(QStringLiteral(
       "Which keyboard is in front of you, so the lit key and the raised finger match your own "
       "keys."));
@@ -53,6 +63,7 @@ KeyboardChooserSheet::KeyboardChooserSheet(shell::ui::AppContext& context, QWidg
   connect(&context.preferences, &shell::InterfacePreferencesValue::layoutChanged, this,
           &KeyboardChooserSheet::refresh);
   refresh();
+  selectRegion(context.preferences.currentLayout().group);
 }
 
 KeyboardChooserSheet* KeyboardChooserSheet::openOver(QWidget* host,
@@ -99,37 +110,47 @@ QWidget* KeyboardChooserSheet::regionSection() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(shell::ui::kSpace3);
 
-  auto* regions = new QWidget;
-  regions->setAccessibleName(QStringLiteral("Region"));
-  auto* flow = new QGridLayout(regions);
-  flow->setContentsMargins(0, 0, 0, 0);
-  flow->setSpacing(shell::ui::kSpace1_5);
-  constexpr int kRegionColumns = 3;
-  const QStringList groups = layoutGroups();
-  for (qsizetype i = 0; i < groups.size(); ++i) {
-    auto* button = new shell::ui::Button(m_context.palette, groups.at(i), shell::ui::kOutlineButton,
-                                         shell::ui::kSmallButton);
-    button->setCheckable(true);
-    connect(button, &QAbstractButton::clicked, this,
-            [this, group = groups.at(i)] { selectRegion(group); });
-    flow->addWidget(button, static_cast<int>(i / kRegionColumns),
-                    static_cast<int>(i % kRegionColumns));
-    m_regionButtons.append(button);
-  }
-  flow->setColumnStretch(kRegionColumns, 1);
-  column->addWidget(regions);
+  QVector<shell::ui::RadioOption> regions;
+  for (const QString& group : layoutGroups())
+    regions.append({group, group});
+  m_regions = new shell::ui::RadioGroup(m_context.palette, QStringLiteral("Region"), regions,
+                                        Qt::Horizontal, section, kRegionOption);
+  connect(m_regions, &shell::ui::RadioGroup::valueChanged, this, &KeyboardChooserSheet::showRegion);
+  column->addWidget(m_regions);
 
-  m_layoutGroup = new QWidget;
-  m_layoutRow = new QHBoxLayout(m_layoutGroup);
-  m_layoutRow->setContentsMargins(0, 0, 0, 0);
-  m_layoutRow->setSpacing(shell::ui::kSpace1_5);
-  column->addWidget(m_layoutGroup);
+  // Made here, in the order shown, so Tab reaches them before the footer.
+  for (const QString& group : layoutGroups()) {
+    QVector<shell::ui::RadioOption> layouts;
+    for (const KeyboardLayout* layout : layoutsInGroup(group))
+      layouts.append({layout->id, layout->name});
+    auto* keyboards =
+        new shell::ui::RadioGroup(m_context.palette, QStringLiteral("Keyboards: %1").arg(group),
+                                  layouts, Qt::Horizontal, section, kLayoutOption);
+    keyboards->hide();
+    connect(keyboards, &shell::ui::RadioGroup::valueChanged, this, [this](const QString& id) {
+      if (!id.isEmpty()) m_context.preferences.chooseLayout(id);
+    });
+    column->addWidget(keyboards);
+    m_keyboards.insert(group, keyboards);
+  }
   return section;
 }
 
+QString KeyboardChooserSheet::selectedRegion() const {
+  return m_regions->value();
+}
+
 void KeyboardChooserSheet::selectRegion(const QString& region) {
-  m_region = region;
-  refresh();
+  m_regions->setValue(region);
+}
+
+shell::ui::RadioGroup* KeyboardChooserSheet::keyboards() const {
+  return m_keyboards.value(selectedRegion());
+}
+
+void KeyboardChooserSheet::showRegion(const QString& region) {
+  for (auto it = m_keyboards.cbegin(); it != m_keyboards.cend(); ++it)
+    it.value()->setVisible(it.key() == region);
 }
 
 void KeyboardChooserSheet::refresh() {
@@ -140,35 +161,8 @@ void KeyboardChooserSheet::refresh() {
   KeyHighlight highlight;
   highlight.highlightCodes = codesDifferingFromUs(layout);
   m_drawing->setHighlight(highlight);
-  for (shell::ui::Button* button : m_regionButtons) {
-    const bool selected = button->text() == m_region;
-    button->setChecked(selected);
-    button->setLook(selected ? shell::ui::kSelectedButton : shell::ui::kOutlineButton);
-  }
-  rebuildLayoutButtons();
-}
-
-void KeyboardChooserSheet::rebuildLayoutButtons() {
-  qDeleteAll(m_layoutButtons);
-  m_layoutButtons.clear();
-  m_layoutGroup->setAccessibleName(QStringLiteral("Keyboards: %1").arg(m_region));
-  const QString current = m_context.preferences.currentLayout().id;
-  for (const KeyboardLayout* layout : layoutsInGroup(m_region)) {
-    const bool chosen = layout->id == current;
-    auto* button = new shell::ui::Button(
-        m_context.palette, layout->name,
-        chosen ? shell::ui::kPrimaryButton : shell::ui::kOutlineButton, shell::ui::kSmallButton);
-    button->setCheckable(true);
-    button->setChecked(chosen);
-    connect(button, &QAbstractButton::clicked, this, [this, id = layout->id] {
-      m_context.preferences.chooseLayout(id);
-      // The same layout again changes nothing, but the button must stay pressed.
-      refresh();
-    });
-    m_layoutRow->addWidget(button);
-    m_layoutButtons.append(button);
-  }
-  m_layoutRow->addStretch(1);
+  for (shell::ui::RadioGroup* keyboards : std::as_const(m_keyboards))
+    keyboards->setValue(layout.id);
 }
 
 }  // namespace keystrel::keyboard::ui

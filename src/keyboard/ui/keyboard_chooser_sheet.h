@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QList>
+#include <QHash>
 
 #include "shell/ui/controls/side_sheet.h"
 
 class QLabel;
-class QHBoxLayout;
 
 namespace keystrel::shell::ui {
 struct AppContext;
-class Button;
+class RadioGroup;
 }  // namespace keystrel::shell::ui
 
 namespace keystrel::keyboard::ui {
@@ -17,7 +16,9 @@ namespace keystrel::keyboard::ui {
 class OnScreenKeyboard;
 
 // Where the learner says which keyboard is in front of them: the current layout with the
-// keys that differ from a US one lit, regions, and the layouts of one region.
+// keys that differ from a US one lit, regions, and the layouts of one region. Regions and
+// layouts are each one radio group; every region's layouts are made once, and only the
+// selected region's are shown.
 class KeyboardChooserSheet : public shell::ui::SideSheet {
   Q_OBJECT
  public:
@@ -26,27 +27,25 @@ class KeyboardChooserSheet : public shell::ui::SideSheet {
   static KeyboardChooserSheet* openOver(QWidget* host, shell::ui::AppContext& context);
 
   OnScreenKeyboard* drawing() const { return m_drawing; }
-  QString selectedRegion() const { return m_region; }
+  QString selectedRegion() const;
   void selectRegion(const QString& region);
-  QList<shell::ui::Button*> regionButtons() const { return m_regionButtons; }
-  QList<shell::ui::Button*> layoutButtons() const { return m_layoutButtons; }
+  shell::ui::RadioGroup* regions() const { return m_regions; }
+  // The layouts of the selected region.
+  shell::ui::RadioGroup* keyboards() const;
 
  private:
   QWidget* currentBox();
   QWidget* drawingSection();
   QWidget* regionSection();
   void refresh();
-  void rebuildLayoutButtons();
+  void showRegion(const QString& region);
 
   shell::ui::AppContext& m_context;
-  QString m_region;
   QLabel* m_name;
   QLabel* m_summary;
   OnScreenKeyboard* m_drawing;
-  QList<shell::ui::Button*> m_regionButtons;
-  QWidget* m_layoutGroup;
-  QHBoxLayout* m_layoutRow;
-  QList<shell::ui::Button*> m_layoutButtons;
+  shell::ui::RadioGroup* m_regions;
+  QHash<QString, shell::ui::RadioGroup*> m_keyboards;  // by region
 };
 
 }  // namespace keystrel::keyboard::ui

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 
 #include "keyboard/practice_aid_settings.h"
 #include "keyboard/practice_aids_layout.h"
@@ -14,6 +15,7 @@
 #include "shell/ui/colour.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/spacing.h"
+#include "shell/ui/page_room.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_repaint.h"
 
@@ -34,13 +36,15 @@ PracticeAidsPanel::PracticeAidsPanel(shell::ui::AppContext& context, QWidget* pa
     , m_keyboard(new OnScreenKeyboard(context.palette, context.motion,
                                       context.preferences.currentLayout(), this))
     , m_rightHand(new HandDrawing(context.palette, context.motion, HandSide::Right, this))
-    , m_caption(new HandCaption(context.palette, this)) {
+    , m_caption(new HandCaption(context.palette, this))
+    , m_room(new shell::ui::PageRoom(this)) {
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
   connect(m_settings, &records::StoredValue::changed, this, &PracticeAidsPanel::refresh);
   connect(&context.preferences, &shell::InterfacePreferencesValue::layoutChanged, this,
           &PracticeAidsPanel::refresh);
+  connect(m_room, &shell::ui::PageRoom::changed, this, &PracticeAidsPanel::fitToPage);
   shell::ui::repaintOnThemeChange(this, context.palette, [this] { m_well.forget(); });
   refresh();
 }
@@ -89,26 +93,52 @@ void PracticeAidsPanel::showCue() {
       m_context.preferences.currentLayout());
 }
 
-int PracticeAidsPanel::heightForWidth(int width) const {
+PracticeAidsRow PracticeAidsPanel::rowFor(int width, std::optional<int> heightLimit) const {
   const PracticeAidSettings settings = *m_settings->value();
-  const PracticeAidsRow row =
-      practiceAidsRow(width - 2 * kPadding, settings.showKeyboard, settings.showHandGuide);
-  const int caption = settings.showHandGuide ? kCaptionGap + m_caption->sizeHint().height() : 0;
-  return static_cast<int>(std::ceil(row.height)) + caption + 2 * kPadding;
+  const double maxHeight = heightLimit ? *heightLimit - 2 * kPadding - captionHeight()
+                                       : std::numeric_limits<double>::infinity();
+  return practiceAidsRow(width - 2 * kPadding, settings.showKeyboard, settings.showHandGuide,
+                         maxHeight);
+}
+
+int PracticeAidsPanel::captionHeight() const {
+  return m_settings->value()->showHandGuide ? kCaptionGap + m_caption->sizeHint().height() : 0;
+}
+
+int PracticeAidsPanel::heightFor(int width, std::optional<int> heightLimit) const {
+  const PracticeAidsRow row = rowFor(width, heightLimit);
+  return static_cast<int>(std::ceil(row.height)) + captionHeight() + 2 * kPadding;
+}
+
+int PracticeAidsPanel::heightForWidth(int width) const {
+  return heightFor(width, m_heightLimit);
+}
+
+void PracticeAidsPanel::fitToPage() {
+  const std::optional<int> spare = m_room->spare();
+  std::optional<int> limit;
+  if (spare && isVisible()) {
+    const int natural = heightFor(width(), std::nullopt);
+    const int wanted = heightForWidth(width()) + *spare;
+    if (wanted < natural) limit = wanted;
+  }
+  if (limit == m_heightLimit) return;
+  m_heightLimit = limit;
+  updateGeometry();
+  placeParts();
 }
 
 QSize PracticeAidsPanel::sizeHint() const {
   return {kPreferredWidth, heightForWidth(kPreferredWidth)};
 }
 
-void PracticeAidsPanel::resizeEvent(QResizeEvent*) {
+void PracticeAidsPanel::resizeEvent(QResizeEvent* event) {
+  if (event->size().width() != event->oldSize().width()) fitToPage();
   placeParts();
 }
 
 void PracticeAidsPanel::placeParts() {
-  const PracticeAidSettings settings = *m_settings->value();
-  const PracticeAidsRow row =
-      practiceAidsRow(width() - 2 * kPadding, settings.showKeyboard, settings.showHandGuide);
+  const PracticeAidsRow row = rowFor(width(), m_heightLimit);
   const QPointF origin(kPadding, kPadding);
   m_leftHand->setGeometry(row.leftHand.translated(origin).toRect());
   const double margin = OnScreenKeyboard::kMargin;

@@ -8,13 +8,15 @@
 #include "keyboard/key_state.h"
 #include "keyboard/key_target.h"
 #include "keyboard/practice_aid_settings.h"
+#include "keyboard/practice_aids_layout.h"
 #include "shell/ui/drawing_cache.h"
 
 class QPainter;
 
 namespace keystrel::shell::ui {
 struct AppContext;
-}
+class PageRoom;
+}  // namespace keystrel::shell::ui
 
 namespace keystrel::keyboard::ui {
 
@@ -32,7 +34,8 @@ class HandDrawing;
 class OnScreenKeyboard;
 
 // The keyboard and the two hands under a typing surface, as the learner's practice aids
-// ask, following the hint for the next character and the key just pressed.
+// ask, following the hint for the next character and the key just pressed. The row takes
+// the height left on the page before it would have to scroll, down to the smallest keyboard.
 class PracticeAidsPanel : public QWidget {
   Q_OBJECT
  public:
@@ -61,6 +64,11 @@ class PracticeAidsPanel : public QWidget {
   void showCue();
   void placeParts();
   void paintWell(QPainter& painter);
+  PracticeAidsRow rowFor(int width, std::optional<int> heightLimit) const;
+  int heightFor(int width, std::optional<int> heightLimit) const;
+  int captionHeight() const;
+  // Follows the room the page has to spare.
+  void fitToPage();
 
   shell::ui::AppContext& m_context;
   PracticeAidSettingsValue* m_settings;
@@ -70,7 +78,9 @@ class PracticeAidsPanel : public QWidget {
   OnScreenKeyboard* m_keyboard;
   HandDrawing* m_rightHand;
   HandCaption* m_caption;
-  shell::ui::DrawingCache m_well;  // the sunken background, drawn once per size and theme
+  shell::ui::PageRoom* m_room;
+  std::optional<int> m_heightLimit;  // none: as tall as the width allows
+  shell::ui::DrawingCache m_well;    // the sunken background, drawn once per size and theme
 };
 
 }  // namespace keystrel::keyboard::ui

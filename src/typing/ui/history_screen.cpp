@@ -13,6 +13,7 @@
 #include "shell/ui/controls/modal_dialog.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/flow_layout.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
 #include "typing/formatters.h"
@@ -33,11 +34,11 @@ QWidget* statCards(const shell::ui::Palette& palette, const TestHistory& history
   const HistoryStats stats = history.stats();
   const TestResult* best = bestTest(history.results());
   auto* row = new QWidget(parent);
-  auto* cards = new QHBoxLayout(row);
-  cards->setContentsMargins(0, 0, 0, 0);
-  cards->setSpacing(shell::ui::kSpace3);
+  // As many equal columns as fit; the cards wrap onto a second row in a narrow window.
+  auto* cards = new shell::ui::FlowLayout(row, shell::ui::kSpace3, shell::ui::kSpace3,
+                                          shell::ui::FlowLayout::Widths::EqualColumns);
   const auto add = [&](const StatCardContent& content, StatTone tone = StatTone::Normal) {
-    cards->addWidget(new StatCard(palette, content, tone, StatCardSize::Regular, row), 1);
+    cards->addWidget(new StatCard(palette, content, tone, StatCardSize::Regular, row));
   };
   add({QStringLiteral("Best speed"),
        QString::number(stats.bestWpm),

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "keyboard/key_flash.h"
+#include "keyboard/layout_summary.h"
 #include "keyboard/ui/finger_guide_explorer.h"
 #include "keyboard/ui/finger_pill.h"
 #include "keyboard/ui/key_button.h"
@@ -19,6 +20,7 @@
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/focus_ring.h"
 #include "shell/ui/controls/modal_dialog.h"
+#include "shell/ui/controls/radio_group.h"
 #include "shell/ui/controls/switch.h"
 #include "shell/ui/controls/text_field.h"
 #include "support/shell_services.h"
@@ -45,18 +47,11 @@ class WindowTest : public ::testing::Test {
   QWidget window;
 };
 
-shell::ui::Button* buttonNamed(const QList<shell::ui::Button*>& buttons, const QString& text) {
-  for (shell::ui::Button* button : buttons) {
-    if (button->text() == text) return button;
-  }
-  return nullptr;
-}
-
-QStringList textsOf(const QList<shell::ui::Button*>& buttons) {
-  QStringList texts;
-  for (shell::ui::Button* button : buttons)
-    texts.append(button->text());
-  return texts;
+QStringList labelsOf(const shell::ui::RadioGroup& group) {
+  QStringList labels;
+  for (const shell::ui::RadioOption& option : group.options())
+    labels.append(option.label);
+  return labels;
 }
 
 int litKeys(const OnScreenKeyboard& keyboard) {
@@ -101,22 +96,85 @@ TEST_F(WindowTest, ChooserOffersTheRegionOfTheCurrentLayoutAndChoosesAtOnce) {
   auto* sheet = window.findChild<KeyboardChooserSheet*>();
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->selectedRegion(), "French");
-  EXPECT_EQ(textsOf(sheet->layoutButtons()), QStringList({"French", "Belgian"}));
-  EXPECT_TRUE(buttonNamed(sheet->layoutButtons(), "French")->isChecked());
+  EXPECT_EQ(labelsOf(*sheet->keyboards()), QStringList({"French", "Belgian"}));
+  EXPECT_EQ(sheet->keyboards()->accessibleName(), "Keyboards: French");
+  EXPECT_EQ(sheet->keyboards()->value(), "fr");
   EXPECT_EQ(litKeys(*sheet->drawing()), 26);
 
-  QTest::mouseClick(buttonNamed(sheet->layoutButtons(), "Belgian"), Qt::LeftButton);
+  QTest::mouseClick(sheet->keyboards()->button("be"), Qt::LeftButton);
   settle();
   EXPECT_EQ(services.preferences.currentLayout().id, "be");
   EXPECT_EQ(tab->text(), "BE");
   EXPECT_EQ(litKeys(*sheet->drawing()), 27);
   EXPECT_TRUE(sheet->isOpen());
-  EXPECT_TRUE(buttonNamed(sheet->layoutButtons(), "Belgian")->isChecked());
-  EXPECT_FALSE(buttonNamed(sheet->layoutButtons(), "French")->isChecked());
+  EXPECT_TRUE(sheet->keyboards()->button("be")->isChecked());
+  EXPECT_FALSE(sheet->keyboards()->button("fr")->isChecked());
 
-  QTest::mouseClick(buttonNamed(sheet->regionButtons(), "English"), Qt::LeftButton);
-  EXPECT_EQ(textsOf(sheet->layoutButtons()), QStringList({"US", "UK"}));
+  QTest::mouseClick(sheet->regions()->button("English"), Qt::LeftButton);
+  EXPECT_EQ(labelsOf(*sheet->keyboards()), QStringList({"US", "UK"}));
+  EXPECT_EQ(sheet->keyboards()->value(), "");
   EXPECT_EQ(services.preferences.currentLayout().id, "be");
+}
+
+// The sheet at the narrowest window: every region's every layout is shown whole and can be
+// chosen, and choosing one moves none of them.
+TEST_F(WindowTest, ChooserReachesEveryLayoutAtTheNarrowestWindowAndKeepsItsButtonsInPlace) {
+  window.resize(900, 600);
+  window.show();
+  auto* sheet = KeyboardChooserSheet::openOver(&window, services.context);
+  settle();
+  for (const QString& region : layoutGroups()) {
+    sheet->selectRegion(region);
+    settle();
+    const QRect body = sheet->keyboards()->parentWidget()->rect();
+    for (const shell::ui::RadioOption& option : sheet->keyboards()->options()) {
+      shell::ui::RadioButton* button = sheet->keyboards()->button(option.value);
+      const QRect place(button->mapTo(button->parentWidget()->parentWidget(), QPoint()),
+                        button->size());
+      EXPECT_TRUE(body.contains(place))
+          << option.label.toStdString() << " in " << region.toStdString();
+      EXPECT_GE(button->width(), button->sizeHint().width()) << option.label.toStdString();
+
+      const QPoint before = button->pos();
+      QTest::mouseClick(button, Qt::LeftButton);
+      settle();
+      EXPECT_EQ(services.preferences.currentLayout().id, option.value);
+      EXPECT_EQ(sheet->keyboards()->button(option.value), button) << "made again";
+      EXPECT_EQ(button->pos(), before) << option.label.toStdString() << " moved";
+    }
+  }
+}
+
+// Region, then keyboards, then Done: each group one Tab stop, the arrows choosing at once.
+TEST_F(WindowTest, ChooserGroupsAreOneTabStopEachInTheOrderShown) {
+  showWindow();
+  services.preferences.chooseLayout("de");
+  auto* sheet = KeyboardChooserSheet::openOver(&window, services.context);
+  settle();
+  sheet->regions()->button("Germanic and Nordic")->setFocus(Qt::TabFocusReason);
+  const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+
+  press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), sheet->keyboards()->button("de"));
+  press(Qt::Key_Right);
+  const QString second = sheet->keyboards()->options().at(1).value;
+  EXPECT_EQ(services.preferences.currentLayout().id, second);
+  press(Qt::Key_End);
+  EXPECT_EQ(services.preferences.currentLayout().id, sheet->keyboards()->options().back().value);
+  press(Qt::Key_Home);
+  EXPECT_EQ(services.preferences.currentLayout().id, sheet->keyboards()->options().front().value);
+  press(Qt::Key_Tab);
+  const auto* done = qobject_cast<shell::ui::Button*>(QApplication::focusWidget());
+  ASSERT_NE(done, nullptr);
+  EXPECT_EQ(done->text(), "Done");
+
+  press(Qt::Key_Backtab);
+  press(Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), sheet->regions()->button("Germanic and Nordic"));
+  press(Qt::Key_Right);
+  const QStringList regions = layoutGroups();
+  EXPECT_EQ(sheet->selectedRegion(),
+            regions.at((regions.indexOf("Germanic and Nordic") + 1) % regions.size()));
 }
 
 class FingerGuide : public WindowTest {

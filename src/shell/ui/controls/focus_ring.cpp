@@ -61,7 +61,11 @@ void FocusRing::setRadius(double radius) {
 }
 
 QRectF FocusRing::shapeInTarget() const {
-  return m_shape.value_or(QRectF(m_target->rect()));
+  if (!m_shape) return QRectF(m_target->rect());
+  // On whole pixels, so the ring and its gap are crisp wherever a shape of fractions falls.
+  const QRectF& shape = *m_shape;
+  return QRectF(QPointF(std::round(shape.left()), std::round(shape.top())),
+                QPointF(std::round(shape.right()), std::round(shape.bottom())));
 }
 
 QPointF FocusRing::targetOrigin() const {

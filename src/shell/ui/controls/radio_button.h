@@ -44,6 +44,18 @@ inline constexpr ThemedColours<RadioButtonColours> kSegmentColours{
      RoleColour::of(ColourRole::PrimaryForeground)},
 };
 
+// A chosen segment held down like a selected toggle button, the others like outline buttons.
+inline constexpr ThemedColours<RadioButtonColours> kHeldSegmentColours{
+    {RoleColour::of(ColourRole::Background), RoleColour::of(ColourRole::Border),
+     RoleColour::of(ColourRole::Foreground, 0.4), RoleColour::none(),
+     RoleColour::of(ColourRole::Foreground), RoleColour::of(ColourRole::Accent),
+     RoleColour::of(ColourRole::AccentForeground)},
+    {RoleColour::of(ColourRole::Input, 0.3), RoleColour::of(ColourRole::Input),
+     RoleColour::of(ColourRole::Foreground, 0.4), RoleColour::none(),
+     RoleColour::of(ColourRole::Foreground), RoleColour::of(ColourRole::Accent),
+     RoleColour::of(ColourRole::AccentForeground)},
+};
+
 // Sizes of one option of a radio group, in pixels, and its colours.
 struct RadioButtonStyle {
   ThemedColours<RadioButtonColours> colours = kRadioButtonColours;

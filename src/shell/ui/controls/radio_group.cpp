@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "shell/ui/controls/radio_button.h"
+#include "shell/ui/flow_layout.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -30,11 +31,11 @@ std::optional<RadioMove> moveForKey(int key) {
 RadioGroup::RadioGroup(const Palette& palette, const QString& accessibleName,
                        const QVector<RadioOption>& options, Qt::Orientation orientation,
                        QWidget* parent, const RadioButtonStyle& style)
-    : QWidget(parent)
-    , m_palette(palette)
-    , m_style(style)
-    , m_layout(new QBoxLayout(
-          orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this)) {
+    : QWidget(parent), m_palette(palette), m_style(style), m_orientation(orientation) {
+  if (orientation == Qt::Vertical)
+    m_layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
+  else
+    m_layout = new FlowLayout(this, style.spacing, style.spacing);
   installAccessibility();
   setAccessibleName(accessibleName);
   m_layout->setContentsMargins(0, 0, 0, 0);
@@ -58,7 +59,7 @@ void RadioGroup::setOptions(const QVector<RadioOption>& options) {
     m_layout->addWidget(button);
     m_buttons.append(button);
   }
-  m_layout->addStretch();
+  if (m_orientation == Qt::Vertical) static_cast<QBoxLayout*>(m_layout)->addStretch();
   for (int i = 0; i < m_options.size(); ++i) {
     if (m_options[i].value == kept) m_chosen = i;
   }

@@ -8,7 +8,7 @@
 #include "shell/ui/controls/radio_button.h"
 #include "shell/ui/controls/radio_navigation.h"
 
-class QBoxLayout;
+class QLayout;
 
 namespace keystrel::shell::ui {
 
@@ -24,7 +24,8 @@ struct RadioOption {
 
 // A single choice among labelled options. The arrow keys move and choose at once, wrapping
 // and passing over disabled options; Home and End go to the first and last enabled option;
-// only the chosen option is reached by Tab, so the group is one stop.
+// only the chosen option is reached by Tab, so the group is one stop. Options in a row wrap
+// onto more rows when the row is too narrow for them.
 class RadioGroup : public QWidget, public AccessibleControl {
   Q_OBJECT
 
@@ -34,6 +35,7 @@ class RadioGroup : public QWidget, public AccessibleControl {
              QWidget* parent = nullptr, const RadioButtonStyle& style = kRadioButton);
 
   void setOptions(const QVector<RadioOption>& options);
+  const QVector<RadioOption>& options() const { return m_options; }
   void setOptionEnabled(const QString& value, bool enabled);
   void setOptionAccessibleName(const QString& value, const QString& name);
   // Empty while nothing is chosen.
@@ -59,7 +61,8 @@ class RadioGroup : public QWidget, public AccessibleControl {
 
   const Palette& m_palette;
   RadioButtonStyle m_style;
-  QBoxLayout* m_layout;
+  Qt::Orientation m_orientation;
+  QLayout* m_layout;
   QVector<RadioOption> m_options;
   QVector<RadioButton*> m_buttons;
   int m_chosen = -1;

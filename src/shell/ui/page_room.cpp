@@ -1,0 +1,51 @@
+#include "shell/ui/page_room.h"
+
+#include <QEvent>
+#include <QScrollArea>
+#include <QWidget>
+
+namespace keystrel::shell::ui {
+
+PageRoom::PageRoom(QWidget* inside) : QObject(inside), m_inside(inside) {
+  inside->installEventFilter(this);
+  findPage();
+}
+
+void PageRoom::findPage() {
+  QScrollArea* found = nullptr;
+  for (QWidget* w = m_inside->parentWidget(); w && !found; w = w->parentWidget())
+    found = qobject_cast<QScrollArea*>(w);
+  if (found && found->widget() && !found->widget()->isAncestorOf(m_inside)) found = nullptr;
+  if (found == m_area) return;
+  if (m_area) {
+    m_area->viewport()->removeEventFilter(this);
+    if (m_area->widget()) m_area->widget()->removeEventFilter(this);
+  }
+  m_area = found;
+  if (m_area) {
+    m_area->viewport()->installEventFilter(this);
+    m_area->widget()->installEventFilter(this);
+  }
+}
+
+std::optional<int> PageRoom::spare() const {
+  if (!m_area || !m_area->widget()) return std::nullopt;
+  const QWidget* page = m_area->widget();
+  const int height =
+      page->hasHeightForWidth() ? page->heightForWidth(page->width()) : page->sizeHint().height();
+  return m_area->viewport()->height() - height;
+}
+
+bool PageRoom::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_inside) {
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) {
+      findPage();
+      Q_EMIT changed();
+    }
+  } else if (m_area && (watched == m_area->viewport() || watched == m_area->widget())) {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) Q_EMIT changed();
+  }
+  return false;
+}
+
+}  // namespace keystrel::shell::ui
