@@ -125,8 +125,7 @@ TEST_F(FocusWalk, NavigationLeavesTheFocusOnTheNewScreen) {
   entry->setFocus(Qt::TabFocusReason);
   QTest::keyClick(entry, Qt::Key_Return);
   settle();
-  if (!frame->content()->currentScreen()->isAncestorOf(QApplication::focusWidget()))
-    GTEST_SKIP() << "navigation does not move the focus to the new screen yet";
+  EXPECT_TRUE(frame->content()->currentScreen()->isAncestorOf(QApplication::focusWidget()));
   for (const shell::ScreenDefinition& definition : shell::screenTable()) {
     SCOPED_TRACE(definition.label.toStdString());
     QWidget* screen = show(definition.id);
