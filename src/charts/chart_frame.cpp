@@ -13,9 +13,9 @@ constexpr int kUnmeasuredWidth = 320;
 
 }  // namespace
 
-ChartFrame::ChartFrame(const shell::ui::Palette& palette, SeriesDefinitions series, int height,
-                       QWidget* parent)
-    : QWidget(parent), m_palette(palette), m_series(std::move(series)) {
+ChartFrame::ChartFrame(const shell::ui::Palette& palette, shell::ui::Motion& motion,
+                       SeriesDefinitions series, int height, QWidget* parent)
+    : QWidget(parent), m_palette(palette), m_motion(motion), m_series(std::move(series)) {
   setFixedHeight(height);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   shell::ui::repaintOnThemeChange(this, palette, [this] {

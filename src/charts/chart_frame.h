@@ -7,8 +7,9 @@
 #include "charts/series.h"
 
 namespace keystrel::shell::ui {
+class Motion;
 class Palette;
-}
+}  // namespace keystrel::shell::ui
 
 namespace keystrel::charts {
 
@@ -18,10 +19,12 @@ class ChartFrame : public QWidget {
   Q_OBJECT
 
  public:
-  ChartFrame(const shell::ui::Palette& palette, SeriesDefinitions series, int height,
-             QWidget* parent = nullptr);
+  ChartFrame(const shell::ui::Palette& palette, shell::ui::Motion& motion, SeriesDefinitions series,
+             int height, QWidget* parent = nullptr);
 
   const shell::ui::Palette& palette() const { return m_palette; }
+  // What the chart's tooltip bubble moves with.
+  shell::ui::Motion& motion() const { return m_motion; }
   const SeriesDefinitions& series() const { return m_series; }
   // The series' colour, or the foreground colour for an unknown key.
   QColor colour(const QString& key) const;
@@ -40,6 +43,7 @@ class ChartFrame : public QWidget {
 
  private:
   const shell::ui::Palette& m_palette;
+  shell::ui::Motion& m_motion;
   SeriesDefinitions m_series;
   QWidget* m_chart = nullptr;
 };

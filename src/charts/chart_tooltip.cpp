@@ -4,10 +4,11 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointer>
 
 #include "charts/chart_frame.h"
 #include "core/number_format.h"
-#include "shell/ui/card.h"
+#include "shell/ui/controls/bubble.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/palette.h"
 
@@ -22,6 +23,10 @@ constexpr int kSwatch = 10;  // 0.625 rem
 constexpr int kGap = 8;
 constexpr int kValueGap = 16;
 constexpr int kAnchorGap = 12;
+// A card rather than the dark bubble of a control's tooltip: a chart's rows take colours.
+constexpr shell::ui::OverlayPanelStyle kCardPanel{
+    6.0, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, shell::ColourRole::Card,
+    shell::ColourRole::Border};
 constexpr shell::ui::TextStyle kTitleText{12.0, QFont::DemiBold};
 constexpr shell::ui::TextStyle kLabelText{12.0};
 constexpr shell::ui::TextStyle kValueText{12.0, QFont::Bold, std::nullopt,
@@ -56,28 +61,37 @@ QList<TooltipRow> seriesRows(const ChartFrame& frame, const QVariantMap& point) 
   return rows;
 }
 
-ChartTooltip::ChartTooltip(const shell::ui::Palette& palette, QWidget* chart)
-    : QWidget(chart), m_palette(palette) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  hide();
+shell::ui::Bubble* chartTooltipBubble(const ChartFrame& frame, QWidget* chart) {
+  auto* bubble = new shell::ui::Bubble(frame.palette(), frame.motion(), chart->window(), kCardPanel,
+                                       new ChartTooltip(frame.palette()), QMargins());
+  bubble->panel()->setAccessibleName(QString());
+  return bubble;
 }
 
-void ChartTooltip::showAt(const QPointF& anchor, const QString& title,
-                          const QList<TooltipRow>& rows) {
+void showChartTooltip(shell::ui::Bubble& bubble, QWidget* chart, const QPointF& anchor,
+                      const QString& title, const QList<TooltipRow>& rows) {
+  auto* card = static_cast<ChartTooltip*>(bubble.content());
+  card->setContent(title, rows);
+  bubble.showAt([&bubble, chart = QPointer<QWidget>(chart), anchor](QSize size, const QRect&) {
+    if (!chart) return QPoint();
+    int x = static_cast<int>(anchor.x()) + kAnchorGap;
+    if (x + size.width() > chart->width())
+      x = static_cast<int>(anchor.x()) - kAnchorGap - size.width();
+    x = std::max(0, x);
+    const int y = std::clamp(static_cast<int>(anchor.y()) - size.height() / 2, 0,
+                             std::max(0, chart->height() - size.height()));
+    return chart->mapTo(bubble.host(), QPoint(x, y));
+  });
+}
+
+ChartTooltip::ChartTooltip(const shell::ui::Palette& palette) : m_palette(palette) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ChartTooltip::setContent(const QString& title, const QList<TooltipRow>& rows) {
   m_title = title;
   m_rows = rows;
-  const QSize size = sizeHint();
-  const QWidget* chart = parentWidget();
-  // Right of the pointer when it fits, else left of it; vertically inside the chart.
-  int x = static_cast<int>(anchor.x()) + kAnchorGap;
-  if (x + size.width() > chart->width())
-    x = static_cast<int>(anchor.x()) - kAnchorGap - size.width();
-  x = std::max(0, x);
-  const int y = std::clamp(static_cast<int>(anchor.y()) - size.height() / 2, 0,
-                           std::max(0, chart->height() - size.height()));
-  setGeometry(x, y, size.width(), size.height());
-  raise();
-  show();
+  updateGeometry();
   update();
 }
 
@@ -99,7 +113,6 @@ QSize ChartTooltip::sizeHint() const {
 void ChartTooltip::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  shell::ui::paintCard(painter, rect(), m_palette, 6.0);
   const int inner = width() - 2 * kPaddingX;
   int y = kPaddingY;
   if (!m_title.isEmpty()) {

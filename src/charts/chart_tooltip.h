@@ -10,8 +10,9 @@
 #include "charts/series.h"
 
 namespace keystrel::shell::ui {
+class Bubble;
 class Palette;
-}
+}  // namespace keystrel::shell::ui
 
 namespace keystrel::charts {
 
@@ -32,15 +33,22 @@ QString tooltipValue(const QVariant& value);
 // One swatched row per series that the point has a value for, in series order.
 QList<TooltipRow> seriesRows(const ChartFrame& frame, const QVariantMap& point);
 
-// The small card that follows the pointer over a chart: a bold title and its rows.
+// The bubble of a chart's tooltip, over `chart`'s window; its content is a ChartTooltip.
+shell::ui::Bubble* chartTooltipBubble(const ChartFrame& frame, QWidget* chart);
+// Shows the card beside `anchor` (in the chart's coordinates): right of it when it fits,
+// else left of it, and kept inside the chart.
+void showChartTooltip(shell::ui::Bubble& bubble, QWidget* chart, const QPointF& anchor,
+                      const QString& title, const QList<TooltipRow>& rows);
+
+// What the small card that follows the pointer over a chart holds: a bold title and its
+// rows. It is shown in the one tooltip bubble, over the window.
 class ChartTooltip : public QWidget {
   Q_OBJECT
 
  public:
-  ChartTooltip(const shell::ui::Palette& palette, QWidget* chart);
+  explicit ChartTooltip(const shell::ui::Palette& palette);
 
-  // Shows the card beside `anchor` (in the chart's coordinates), kept inside the chart.
-  void showAt(const QPointF& anchor, const QString& title, const QList<TooltipRow>& rows);
+  void setContent(const QString& title, const QList<TooltipRow>& rows);
   QString title() const { return m_title; }
   const QList<TooltipRow>& rows() const { return m_rows; }
 

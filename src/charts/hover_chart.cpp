@@ -4,12 +4,20 @@
 
 #include "charts/chart_frame.h"
 #include "charts/chart_tooltip.h"
+#include "shell/ui/controls/bubble.h"
 
 namespace keystrel::charts {
 
-HoverChart::HoverChart(ChartFrame& frame)
-    : QWidget(&frame), m_frame(frame), m_tooltip(new ChartTooltip(frame.palette(), this)) {
+HoverChart::HoverChart(ChartFrame& frame) : QWidget(&frame), m_frame(frame) {
   setMouseTracking(true);
+}
+
+HoverChart::~HoverChart() {
+  delete m_bubble;
+}
+
+ChartTooltip* HoverChart::tooltip() const {
+  return m_bubble ? static_cast<ChartTooltip*>(m_bubble->content()) : nullptr;
 }
 
 void HoverChart::setHovered(int index) {
@@ -17,9 +25,13 @@ void HoverChart::setHovered(int index) {
   if (index == m_hovered) return;
   m_hovered = index;
   if (index < 0) {
-    m_tooltip->hide();
+    if (m_bubble) m_bubble->dismiss();
   } else {
-    m_tooltip->showAt(tooltipAnchor(index), tooltipTitle(index), tooltipRows(index));
+    // A chart moved into another window shows its tooltip there.
+    if (m_bubble && m_bubble->host() != window()) delete m_bubble;
+    if (!m_bubble) m_bubble = chartTooltipBubble(m_frame, this);
+    showChartTooltip(*m_bubble, this, tooltipAnchor(index), tooltipTitle(index),
+                     tooltipRows(index));
   }
   update();
 }

@@ -2,7 +2,12 @@
 
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
+
+namespace keystrel::shell::ui {
+class Bubble;
+}
 
 namespace keystrel::charts {
 
@@ -19,10 +24,12 @@ class HoverChart : public QWidget {
   // The item under the pointer, or -1.
   int hovered() const { return m_hovered; }
   void setHovered(int index);
-  ChartTooltip* tooltip() const { return m_tooltip; }
+  // The card of the tooltip, once one has been shown.
+  ChartTooltip* tooltip() const;
 
  protected:
   explicit HoverChart(ChartFrame& frame);
+  ~HoverChart() override;
 
   ChartFrame& frame() const { return m_frame; }
   virtual int itemCount() const = 0;
@@ -37,7 +44,8 @@ class HoverChart : public QWidget {
 
  private:
   ChartFrame& m_frame;
-  ChartTooltip* m_tooltip;
+  // Lives over the window, so it is the chart's to delete.
+  QPointer<shell::ui::Bubble> m_bubble;
   int m_hovered = -1;
 };
 

@@ -6,7 +6,10 @@
 
 #include "charts/chart_frame.h"
 #include "charts/chart_tooltip.h"
+#include "shell/ui/controls/bubble.h"
+#include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
+#include "support/manual_frame_clock.h"
 
 namespace keystrel::charts {
 namespace {
@@ -23,7 +26,9 @@ LineChartData threeTests() {
 
 struct LineChartFixture : ::testing::Test {
   shell::ui::Palette palette;
-  ChartFrame frame{palette, {{"wpm", "Speed (wpm)", shell::ColourRole::Chart3}}, 280};
+  testing::ManualFrameClock frames;
+  shell::ui::Motion motion{frames};
+  ChartFrame frame{palette, motion, {{"wpm", "Speed (wpm)", shell::ColourRole::Chart3}}, 280};
   LineChart* chart = new LineChart(frame, threeTests());
 
   LineChartFixture() {
@@ -41,7 +46,13 @@ TEST_F(LineChartFixture, HoveringNearAPointShowsItsTooltip) {
   EXPECT_EQ(
       chart->tooltip()->rows(),
       (QList<TooltipRow>{{palette.color(shell::ColourRole::Chart3), "Speed (wpm)", "1,250"}}));
-  EXPECT_TRUE(chart->tooltip()->geometry().intersects(chart->rect()));
+  // The card stands in the window's tooltip bubble, as every tooltip does, beside the point.
+  EXPECT_NE(chart->window()->findChild<shell::ui::Bubble*>(), nullptr);
+  EXPECT_FALSE(chart->isAncestorOf(chart->tooltip()));
+  const QRect card(chart->mapFromGlobal(chart->tooltip()->mapToGlobal(QPoint())),
+                   chart->tooltip()->size());
+  EXPECT_TRUE(card.intersects(chart->rect()));
+  EXPECT_GT(card.left(), chart->pointPosition(1).x());
 }
 
 TEST_F(LineChartFixture, PointsSpanThePlotAndLeavingHidesTheTooltip) {

@@ -8,7 +8,9 @@
 #include "charts/chart_tooltip.h"
 #include "charts/ring_chart.h"
 #include "charts/scatter_chart.h"
+#include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
+#include "support/manual_frame_clock.h"
 
 namespace keystrel::charts {
 namespace {
@@ -17,6 +19,8 @@ using shell::ColourRole;
 
 struct PlotFixture : ::testing::Test {
   shell::ui::Palette palette;
+  testing::ManualFrameClock frames;
+  shell::ui::Motion motion{frames};
 
   static void show(ChartFrame& frame) {
     frame.resize(480, frame.height());
@@ -26,7 +30,7 @@ struct PlotFixture : ::testing::Test {
 };
 
 TEST_F(PlotFixture, StackedColumnsPileUpAndHoverByCategory) {
-  ChartFrame frame(palette,
+  ChartFrame frame(palette, motion,
                    {{"tests", "Typing tests", ColourRole::Primary},
                     {"catch", "Catch the Letter", ColourRole::Chart4}},
                    236);
@@ -50,7 +54,8 @@ TEST_F(PlotFixture, StackedColumnsPileUpAndHoverByCategory) {
 }
 
 TEST_F(PlotFixture, HorizontalBarsGrowRightFromTheLabels) {
-  ChartFrame frame(palette, {{"wrong", "Wrong attempts", ColourRole::Primary}}, 34 * 2 + 36);
+  ChartFrame frame(palette, motion, {{"wrong", "Wrong attempts", ColourRole::Primary}},
+                   34 * 2 + 36);
   BarChartData data;
   data.labels = {"Left index", "Right pinky"};
   data.series = {{4, 8}};
@@ -66,7 +71,7 @@ TEST_F(PlotFixture, HorizontalBarsGrowRightFromTheLabels) {
 }
 
 TEST_F(PlotFixture, ScatterFindsTheNearestDotWithinReach) {
-  ChartFrame frame(palette, {{"tests", "Tests", ColourRole::Primary}}, 240);
+  ChartFrame frame(palette, motion, {{"tests", "Tests", ColourRole::Primary}}, 240);
   ScatterData data;
   data.seriesKey = "tests";
   data.points = {{40, 90}, {42, 91}, {80, 99}};
@@ -83,7 +88,8 @@ TEST_F(PlotFixture, ScatterFindsTheNearestDotWithinReach) {
 }
 
 TEST_F(PlotFixture, EveryChartPaintsEmptyAndFull) {
-  ChartFrame frame(palette, {{"a", "A", ColourRole::Primary}, {"b", "B", ColourRole::Chart2}}, 176);
+  ChartFrame frame(palette, motion,
+                   {{"a", "A", ColourRole::Primary}, {"b", "B", ColourRole::Chart2}}, 176);
   QPixmap canvas(480, 176);
   new RingChart(frame, {{30, 10}, "75%", "correct"});
   frame.render(&canvas);

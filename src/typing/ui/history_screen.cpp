@@ -123,7 +123,7 @@ QWidget* HistoryScreen::filledHistory() {
   auto* progress = new QVBoxLayout;
   progress->setSpacing(shell::ui::kSpace3);
   progress->addWidget(shell::ui::sectionHeading(palette, QStringLiteral("Progress"), widget));
-  progress->addWidget(new PerformanceChart(palette, results, 30, widget));
+  progress->addWidget(new PerformanceChart(palette, m_context.motion, results, 30, widget));
   column->addLayout(progress);
 
   auto* recent = new QVBoxLayout;

@@ -85,10 +85,11 @@ QString performanceSummary(const QList<ChartPoint>& points, ChartMetric metric) 
       .arg(wholeNumber(first.accuracy), wholeNumber(last.accuracy));
 }
 
-PerformanceChart::PerformanceChart(const shell::ui::Palette& palette,
+PerformanceChart::PerformanceChart(const shell::ui::Palette& palette, shell::ui::Motion& motion,
                                    const QList<TestResult>& results, int limit, QWidget* parent)
     : QWidget(parent)
     , m_palette(palette)
+    , m_motion(motion)
     , m_points(chartPoints(results, limit))
     , m_column(new QVBoxLayout(this)) {
   m_column->setContentsMargins(0, 0, 0, 0);
@@ -140,8 +141,8 @@ void PerformanceChart::showChart() {
   data.max = range.max;
   data.tooltipTitle = [points = m_points](int index) { return formatTestDate(points[index].date); };
 
-  auto* frame = new charts::ChartFrame(m_palette, {speed ? kSpeedSeries : kAccuracySeries},
-                                       kChartHeight, this);
+  auto* frame = new charts::ChartFrame(
+      m_palette, m_motion, {speed ? kSpeedSeries : kAccuracySeries}, kChartHeight, this);
   frame->setAccessibleName(performanceSummary(m_points, m_metric));
   m_chart = new charts::LineChart(*frame, std::move(data));
   if (m_frame) {

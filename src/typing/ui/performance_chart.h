@@ -14,6 +14,7 @@ class ChartFrame;
 class LineChart;
 }  // namespace keystrel::charts
 namespace keystrel::shell::ui {
+class Motion;
 class Palette;
 class RadioGroup;
 }  // namespace keystrel::shell::ui
@@ -31,8 +32,8 @@ class PerformanceChart : public QWidget {
   Q_OBJECT
 
  public:
-  PerformanceChart(const shell::ui::Palette& palette, const QList<TestResult>& results,
-                   int limit = 30, QWidget* parent = nullptr);
+  PerformanceChart(const shell::ui::Palette& palette, shell::ui::Motion& motion,
+                   const QList<TestResult>& results, int limit = 30, QWidget* parent = nullptr);
 
   ChartMetric metric() const { return m_metric; }
   void setMetric(ChartMetric metric);
@@ -44,6 +45,7 @@ class PerformanceChart : public QWidget {
   void showChart();
 
   const shell::ui::Palette& m_palette;
+  shell::ui::Motion& m_motion;
   QList<ChartPoint> m_points;
   ChartMetric m_metric = ChartMetric::Speed;
   shell::ui::RadioGroup* m_metrics = nullptr;

@@ -1,9 +1,6 @@
 #include "shell/ui/controls/tooltips.h"
 
-#include <algorithm>
-
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 
 #include "shell/ui/controls/overlay_panel.h"
@@ -16,7 +13,6 @@ namespace {
 
 constexpr const char* kSideProperty = "keystrelToolTipSide";
 constexpr int kGap = kSpace1_5;  // between the control and the bubble
-constexpr int kWindowMargin = kSpace1;
 constexpr int kPaddingX = kSpace3;
 constexpr int kPaddingY = kSpace1_5;
 
@@ -36,12 +32,9 @@ void setToolTipSide(QWidget* control, Qt::Edge side) {
 }
 
 ToolTipBubble::ToolTipBubble(const Palette& palette, Motion& motion, QWidget* host)
-    : Overlay(palette, motion, host, new OverlayPanel(palette, kBubblePanel, QAccessible::ToolTip),
-              0.0, kEaseOut, OverlayKind::Passive)
-    , m_label(new QLabel(panel())) {
-  auto* row = new QHBoxLayout(panel());
-  row->setContentsMargins(kPaddingX, kPaddingY, kPaddingX, kPaddingY);
-  row->addWidget(m_label);
+    : Bubble(palette, motion, host, kBubblePanel, new QLabel,
+             QMargins(kPaddingX, kPaddingY, kPaddingX, kPaddingY))
+    , m_label(static_cast<QLabel*>(content())) {
   applyTextStyle(m_label, palette, kBubbleText);
 }
 
@@ -53,40 +46,21 @@ void ToolTipBubble::showFor(QWidget* control) {
   m_control = control;
   m_label->setText(control->toolTip());
   panel()->setAccessibleName(control->toolTip());
-  panel()->adjustSize();
-  if (isOpen()) {
-    relayout();
-  } else {
-    open();
-  }
-}
-
-QRect ToolTipBubble::panelGeometry(const QRect& area, double) const {
-  const QSize size = panel()->sizeHint();
-  if (!m_control) return {QPoint(), size};
-  const QRect control(m_control->mapTo(host(), QPoint(0, 0)), m_control->size());
-  QPoint topLeft;
-  switch (sideOf(m_control)) {
-    case Qt::RightEdge:
-      topLeft = {control.right() + 1 + kGap, control.center().y() - size.height() / 2};
-      break;
-    case Qt::LeftEdge:
-      topLeft = {control.left() - kGap - size.width(), control.center().y() - size.height() / 2};
-      break;
-    case Qt::TopEdge:
-      topLeft = {control.center().x() - size.width() / 2, control.top() - kGap - size.height()};
-      break;
-    case Qt::BottomEdge:
-      topLeft = {control.center().x() - size.width() / 2, control.bottom() + 1 + kGap};
-      break;
-  }
-  // Always wholly inside the window.
-  const QRect inside = area.adjusted(kWindowMargin, kWindowMargin, -kWindowMargin, -kWindowMargin);
-  topLeft.setX(std::clamp(topLeft.x(), inside.left(),
-                          std::max(inside.left(), inside.right() - size.width())));
-  topLeft.setY(std::clamp(topLeft.y(), inside.top(),
-                          std::max(inside.top(), inside.bottom() - size.height())));
-  return {topLeft, size};
+  showAt([this](QSize size, const QRect&) {
+    if (!m_control) return QPoint();
+    const QRect around(m_control->mapTo(host(), QPoint(0, 0)), m_control->size());
+    switch (sideOf(m_control)) {
+      case Qt::RightEdge:
+        return QPoint(around.right() + 1 + kGap, around.center().y() - size.height() / 2);
+      case Qt::LeftEdge:
+        return QPoint(around.left() - kGap - size.width(), around.center().y() - size.height() / 2);
+      case Qt::TopEdge:
+        return QPoint(around.center().x() - size.width() / 2, around.top() - kGap - size.height());
+      case Qt::BottomEdge:
+        break;
+    }
+    return QPoint(around.center().x() - size.width() / 2, around.bottom() + 1 + kGap);
+  });
 }
 
 ToolTips::ToolTips(const Palette& palette, Motion& motion, QWidget* window)

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "shell/ui/controls/overlay.h"
+#include "shell/ui/controls/bubble.h"
 
 class QLabel;
 
@@ -11,8 +11,8 @@ namespace keystrel::shell::ui {
 // Which side of its control a tooltip stands on; below unless the control says otherwise.
 void setToolTipSide(QWidget* control, Qt::Edge side);
 
-// The bubble of one tooltip, drawn inside the window in the theme's colours.
-class ToolTipBubble : public Overlay {
+// The bubble of one control's tooltip, drawn inside the window in the theme's colours.
+class ToolTipBubble : public Bubble {
   Q_OBJECT
 
  public:
@@ -21,9 +21,6 @@ class ToolTipBubble : public Overlay {
   void showFor(QWidget* control);
   QWidget* control() const { return m_control; }
   QString text() const;
-
- protected:
-  QRect panelGeometry(const QRect& area, double progress) const override;
 
  private:
   QLabel* m_label;
