@@ -54,11 +54,7 @@ void TextLink::setStyle(const TextLinkStyle& style) {
 void TextLink::refreshFont() {
   // Only what the style names is set; the rest is inherited, so a plain link follows the
   // text it sits in.
-  QFont font;
-  if (m_style.pixelSize || m_style.weight) setTextFamily(font, TextFamily::Interface);
-  if (m_style.pixelSize) font.setPixelSize(qRound(*m_style.pixelSize));
-  if (m_style.weight) font.setWeight(*m_style.weight);
-  setFont(font);
+  setFont(styledFont(QFont(), m_style.text));
   updateGeometry();
   update();
 }
@@ -91,8 +87,8 @@ void TextLink::keyReleaseEvent(QKeyEvent* event) {
 void TextLink::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!isEnabled()) painter.setOpacity(kDisabledOpacity);
-  const QColor colour =
-      m_style.colour ? m_palette.color(*m_style.colour) : palette().color(QPalette::WindowText);
+  const QColor colour = m_style.text.colour ? m_palette.color(*m_style.text.colour)
+                                            : palette().color(QPalette::WindowText);
   const QFontMetrics metrics(font());
   painter.setPen(colour);
   painter.drawText(QPoint(0, metrics.ascent()), text());

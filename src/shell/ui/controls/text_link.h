@@ -8,6 +8,7 @@
 
 #include "shell/palette_roles.h"
 #include "shell/ui/controls/accessible_control.h"
+#include "shell/ui/controls/text_style.h"
 
 namespace keystrel::shell::ui {
 
@@ -16,13 +17,11 @@ class Palette;
 
 // How a link looks; what it leaves out it takes from its surroundings.
 struct TextLinkStyle {
-  std::optional<ColourRole> colour;
-  std::optional<double> pixelSize;
-  std::optional<QFont::Weight> weight;
+  TextStyle text;                // what it leaves out follows the text around the link
   double underlineOffset = 4.0;  // below the baseline, shown on hover
 };
 
-inline constexpr TextLinkStyle kTextLink{ColourRole::Primary, 14.0, QFont::Medium};
+inline constexpr TextLinkStyle kTextLink{{14.0, QFont::Medium, ColourRole::Primary}};
 // Keeps the colour and size of the text around it.
 inline constexpr TextLinkStyle kPlainTextLink{};
 

@@ -18,12 +18,15 @@ void applyColour(QLabel* label, const Palette& palette, ColourRole role) {
 
 }  // namespace
 
-void applyTextStyle(QLabel* label, const Palette& palette, const TextStyle& style) {
-  QFont font = label->font();
+QFont styledFont(QFont font, const TextStyle& style) {
   setTextFamily(font, style.family);
   if (style.pixelSize) font.setPixelSize(qRound(*style.pixelSize));
   if (style.weight) font.setWeight(*style.weight);
-  label->setFont(font);
+  return font;
+}
+
+void applyTextStyle(QLabel* label, const Palette& palette, const TextStyle& style) {
+  label->setFont(styledFont(label->font(), style));
   if (!style.colour) return;
   const ColourRole role = *style.colour;
   applyColour(label, palette, role);

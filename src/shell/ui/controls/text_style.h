@@ -38,6 +38,8 @@ inline constexpr TextStyle kPageLeadText{16.0, std::nullopt, ColourRole::MutedFo
 void applyTextStyle(QLabel* label, const Palette& palette, const TextStyle& style);
 
 // The font and colour a painted widget draws the style's text in.
+// The style laid over `font`: what the style leaves out stays as the font has it.
+QFont styledFont(QFont font, const TextStyle& style);
 QFont fontFor(const TextStyle& style);
 QColor colourFor(const Palette& palette, const TextStyle& style);
 
