@@ -1,44 +1,19 @@
 #pragma once
 
-#include <optional>
+#include "input/typing_state.h"
 
-#include <QString>
-
+// The typing engine lives with the input rules, where every activity can reach it; the typing
+// screens still name it from here.
 namespace keystrel::typing {
-
-enum class TypingStatus { Idle, Running, Finished };
-
-struct TypingProgress {
-  QString statusString;
-  int cursor = 0;
-  int keystrokes = 0;  // judged characters; backspaces never count
-  int errors = 0;      // judged characters that did not match, even if erased later
-  int correct = 0;     // positions before the cursor marked correct
-  int incorrect = 0;   // positions before the cursor marked incorrect
-
-  bool operator==(const TypingProgress&) const = default;
-};
-
-struct TypingState {
-  QString text;  // only ever grows, by appending
-  TypingStatus status = TypingStatus::Idle;
-  TypingProgress progress;
-
-  bool operator==(const TypingState&) const = default;
-};
-
-enum class Outcome { Correct, Wrong };
-
-struct TypingStep {
-  TypingState state;
-  std::optional<Outcome> outcome;  // none when the keystroke was ignored
-};
-
-TypingState createTypingState(const QString& text);
-TypingStep typeCharacter(const TypingState& state, const QString& typed);
-TypingState applyBackspace(const TypingState& state);
-TypingState extendText(const TypingState& state, const QString& longerText);
-bool isComplete(const TypingState& state);
-TypingState finishTyping(const TypingState& state);
-
+using input::applyBackspace;
+using input::createTypingState;
+using input::extendText;
+using input::finishTyping;
+using input::isComplete;
+using input::Outcome;
+using input::typeCharacter;
+using input::TypingProgress;
+using input::TypingState;
+using input::TypingStatus;
+using input::TypingStep;
 }  // namespace keystrel::typing

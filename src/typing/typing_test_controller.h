@@ -8,14 +8,15 @@
 
 #include "core/timers.h"
 #include "course/key_stats.h"
-#include "course/key_stats_recorder.h"
+#include "course/keystroke_path.h"
+#include "input/typing_input_driver.h"
+#include "input/typing_state.h"
+#include "keyboard/key_flash.h"
 #include "keyboard/key_state.h"
 #include "keyboard/key_target.h"
 #include "typing/passage_stream.h"
 #include "typing/test_result.h"
 #include "typing/text_difficulty.h"
-#include "typing/typing_input_driver.h"
-#include "typing/typing_state.h"
 
 namespace keystrel::core {
 class Clock;
@@ -28,9 +29,9 @@ struct KeyboardLayout;
 
 namespace keystrel::typing {
 
-// How often the running clock is read, and how long a pressed key stays lit.
+// How often the running clock is read.
 inline constexpr qint64 kTestTickMs = 250;
-inline constexpr qint64 kKeyFlashMs = 110;
+using keyboard::kKeyFlashMs;
 
 // One timed test on an endless passage: the attempt, its clock, the refilling of the text,
 // the key flash and the finish. Any change of length, difficulty or layout starts afresh.
@@ -65,12 +66,12 @@ class TypingTestController {
   void setDifficulty(TextDifficulty difficulty);
   void setLayout(const keyboard::KeyboardLayout& layout);
 
-  TypingInputDriver& driver() { return m_driver; }
+  input::TypingInputDriver& driver() { return m_driver; }
   void apply(const input::TypingAction& action);
 
   int testId() const { return m_testId; }
-  const TypingState& state() const { return m_state; }
-  TypingStatus status() const { return m_state.status; }
+  const input::TypingState& state() const { return m_state; }
+  input::TypingStatus status() const { return m_state.status; }
   int errors() const { return m_state.progress.errors; }
   int lengthSeconds() const { return m_settings.lengthSeconds; }
   TextDifficulty difficulty() const { return m_settings.difficulty; }
@@ -85,8 +86,10 @@ class TypingTestController {
   qint64 elapsedNowMs() const;
 
   std::optional<keyboard::KeyTarget> hint() const;
-  const std::optional<QString>& pressedCode() const { return m_pressedCode; }
-  const std::optional<keyboard::PressFeedback>& pressFeedback() const { return m_pressFeedback; }
+  const std::optional<QString>& pressedCode() const { return m_keystrokes.flash().pressedCode(); }
+  const std::optional<keyboard::PressFeedback>& pressFeedback() const {
+    return m_keystrokes.flash().feedback();
+  }
   const std::optional<TestResult>& result() const { return m_result; }
 
  private:
@@ -94,8 +97,6 @@ class TypingTestController {
   void startClock();
   void tick();
   void finish(qint64 elapsedMs);
-  void flash(const QString& code, std::optional<keyboard::PressFeedback> feedback);
-  void clearFlash();
   void stopTimers();
   void changed();
   qint64 lengthMs() const { return qint64{m_settings.lengthSeconds} * 1000; }
@@ -103,21 +104,17 @@ class TypingTestController {
   Services m_services;
   Settings m_settings;
   OnFinish m_onFinish;
-  KeySound m_keySound;
   std::function<void()> m_onChanged;
-  TypingInputDriver m_driver;
+  input::TypingInputDriver m_driver;
+  course::KeystrokePath m_keystrokes;
 
   int m_testId = 0;
-  TypingState m_state;
+  input::TypingState m_state;
   std::unique_ptr<PassageStream> m_stream;
-  course::KeyStatsRecorder m_recorder;
   std::optional<TestResult> m_result;
   std::optional<qint64> m_startMs;
   qint64 m_tickElapsedMs = 0;
   std::optional<core::Timers::Id> m_tickTimer;
-  std::optional<QString> m_pressedCode;
-  std::optional<keyboard::PressFeedback> m_pressFeedback;
-  std::optional<core::Timers::Id> m_flashTimer;
 };
 
 }  // namespace keystrel::typing

@@ -49,7 +49,7 @@ TypingArea::TypingArea(shell::ui::Motion& motion, const TypingAreaStyle& style, 
 
 TypingArea::~TypingArea() = default;
 
-void TypingArea::setDriver(TypingInputDriver* driver) {
+void TypingArea::setDriver(input::TypingInputDriver* driver) {
   m_input->setDriver(driver);
 }
 

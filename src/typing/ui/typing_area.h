@@ -11,7 +11,7 @@ class Motion;
 class Tween;
 }  // namespace keystrel::shell::ui
 
-namespace keystrel::typing {
+namespace keystrel::input {
 class TypingInputDriver;
 }
 
@@ -32,7 +32,7 @@ class TypingArea : public QWidget {
   TypingArea(shell::ui::Motion& motion, const TypingAreaStyle& style, QWidget* parent = nullptr);
   ~TypingArea() override;
 
-  void setDriver(TypingInputDriver* driver);
+  void setDriver(input::TypingInputDriver* driver);
   void setState(const TypingState& state);
   void setLines(int lines);
   void setInstructions(const QString& instructions);

@@ -4,7 +4,7 @@
 
 #include "shell/ui/controls/accessible_control.h"
 
-namespace keystrel::typing {
+namespace keystrel::input {
 class TypingInputDriver;
 }
 
@@ -18,7 +18,7 @@ class TypingInput : public QWidget, public shell::ui::AccessibleControl {
  public:
   explicit TypingInput(QWidget* parent = nullptr);
 
-  void setDriver(TypingInputDriver* driver) { m_driver = driver; }
+  void setDriver(input::TypingInputDriver* driver) { m_driver = driver; }
   void setCaretRect(const QRect& rect) { m_caretRect = rect; }
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -37,7 +37,7 @@ class TypingInput : public QWidget, public shell::ui::AccessibleControl {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  TypingInputDriver* m_driver = nullptr;
+  input::TypingInputDriver* m_driver = nullptr;
   QRect m_caretRect;
   bool m_composing = false;
 };
