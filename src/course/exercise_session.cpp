@@ -93,9 +93,10 @@ void ExerciseSession::finishExplore() {
 }
 
 void ExerciseSession::apply(const input::TypingAction& action) {
-  if (m_phase != SessionPhase::Practice) return;
+  // An explore exercise hears its keys from the window alone, so none counts twice.
+  if (m_phase != SessionPhase::Practice || exploring()) return;
   if (action.kind == input::TypingAction::Kind::Backspace) {
-    if (exploring() || m_typing.progress.cursor <= 0) return;
+    if (m_typing.progress.cursor <= 0) return;
     m_typing = input::applyBackspace(m_typing);
     changed();
     return;
@@ -104,11 +105,6 @@ void ExerciseSession::apply(const input::TypingAction& action) {
 }
 
 void ExerciseSession::typeCharacter(const QString& typed) {
-  if (exploring()) {
-    exploreCharacter(typed);
-    changed();
-    return;
-  }
   if (!m_keystrokes.typeCharacter(m_typing, typed, layout())) return;
   if (input::isComplete(m_typing)) advance();
   changed();

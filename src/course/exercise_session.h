@@ -64,7 +64,8 @@ class ExerciseSession {
   // "I am ready to type": moves past an explore exercise.
   void finishExplore();
 
-  // The typing area's three events, joined so every keystroke applies once.
+  // The typing area's three events, joined so every keystroke applies once. Closed outside
+  // practice and while a key is explored.
   input::TypingInputDriver& driver() { return m_driver; }
   void apply(const input::TypingAction& action);
 

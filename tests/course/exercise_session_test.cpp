@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "course/lesson_catalogue.h"
+#include "input/key_conversion.h"
 #include "keyboard/keyboard_layouts.h"
 #include "support/manual_clock.h"
 #include "support/manual_timers.h"
@@ -337,6 +338,7 @@ TEST_F(ExerciseSessionTest, AHeldKeyDoesNotPopAgainAndTypingDoesNotReachTheText)
   windowKey(held(j));
   EXPECT_EQ(session->exploreCount(), 1);
   EXPECT_FALSE(session->driver().keyDown(j));  // the typing path is closed while exploring
+  session->driver().beforeInput(input::kInsertText, QStringLiteral("j"));
   EXPECT_EQ(session->exploreCount(), 1);
 
   windowKey(key("Dead", "BracketLeft"));
