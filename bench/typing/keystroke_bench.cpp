@@ -6,12 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "input/typing_input_driver.h"
+#include "input/typing_state.h"
 #include "keyboard/key_flash.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
 #include "support/shell_services.h"
-#include "typing/typing_input_driver.h"
-#include "typing/typing_state.h"
 #include "typing/ui/typing_area.h"
 #include "typing/ui/typing_test_view.h"
 
@@ -29,12 +29,12 @@ QString longPassage(int length) {
 }
 
 void BM_EngineKeystroke(benchmark::State& state) {
-  const typing::TypingState start = typing::createTypingState(longPassage(3000));
-  typing::TypingState current = start;
+  const input::TypingState start = input::createTypingState(longPassage(3000));
+  input::TypingState current = start;
   int i = 0;
   for (auto _ : state) {
     if (current.progress.cursor >= 2990) current = start;
-    current = typing::typeCharacter(current, QString(start.text.at(current.progress.cursor))).state;
+    current = input::typeCharacter(current, QString(start.text.at(current.progress.cursor))).state;
     benchmark::DoNotOptimize(current);
     ++i;
   }
@@ -45,13 +45,13 @@ void BM_KeystrokeWithRepaint(benchmark::State& state) {
   shell::ui::Motion motion;
   const shell::ui::Palette palette;
   const QString text = longPassage(3000);
-  typing::TypingState typing = typing::createTypingState(text);
+  input::TypingState typing = input::createTypingState(text);
   typing::ui::TypingArea area(motion, typing::ui::typingAreaStyle(palette));
-  typing::TypingInputDriver driver(
+  input::TypingInputDriver driver(
       [&](const input::TypingAction& action) {
         typing = action.kind == input::TypingAction::Kind::Backspace
-                     ? typing::applyBackspace(typing)
-                     : typing::typeCharacter(typing, action.character).state;
+                     ? input::applyBackspace(typing)
+                     : input::typeCharacter(typing, action.character).state;
         area.setState(typing);
       },
       [] { return false; });
@@ -69,7 +69,7 @@ void BM_KeystrokeWithRepaint(benchmark::State& state) {
     // Type through the text, and start over near its end: every keystroke is a real one.
     if (typing.progress.cursor >= 2990) {
       state.PauseTiming();
-      typing = typing::createTypingState(text);
+      typing = input::createTypingState(text);
       area.setState(typing);
       QApplication::processEvents();
       state.ResumeTiming();
@@ -99,7 +99,7 @@ void BM_TestKeystroke(benchmark::State& state) {
 
   typing::TypingTestController& test = view.controller();
   for (auto _ : state) {
-    const typing::TypingState& typing = test.state();
+    const input::TypingState& typing = test.state();
     const QString character(typing.text.at(typing.progress.cursor));
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, character);
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, character);

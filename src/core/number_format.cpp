@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include "core/rounding.h"
+
 namespace keystrel::core {
 
 QString formatGroupedNumber(double value) {
@@ -16,6 +18,12 @@ QString formatGroupedNumber(double value) {
   if (text.endsWith(QLatin1Char('.'))) text.chop(1);
   if (text == QLatin1String("-0")) return QStringLiteral("0");
   return text;
+}
+
+QString formatOneDecimal(double value) {
+  const double rounded = roundHalfUp(value * 10.0) / 10.0;
+  if (rounded == std::floor(rounded)) return QString::number(rounded, 'f', 0);
+  return QString::number(rounded, 'f', 1);
 }
 
 }  // namespace keystrel::core

@@ -15,12 +15,6 @@ QString formatClock(double seconds) {
   return QStringLiteral("%1:%2").arg(total / 60).arg(total % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString formatOneDecimal(double value) {
-  const double rounded = core::roundHalfUp(value * 10.0) / 10.0;
-  if (rounded == std::floor(rounded)) return QString::number(rounded, 'f', 0);
-  return QString::number(rounded, 'f', 1);
-}
-
 QString formatTestDate(const QString& isoDate) {
   const std::optional<QDateTime> moment = core::parseIsoDateTime(isoDate);
   if (!moment) return QStringLiteral("Unknown");

@@ -1,6 +1,5 @@
 #include "typing/speed_and_accuracy.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/rounding.h"
@@ -15,17 +14,10 @@ int wordsPerMinute(qint64 characters, double elapsedMs) {
   return static_cast<int>(speed);
 }
 
-double accuracyPercent(double good, double total) {
-  if (!(total > 0)) return 100.0;
-  const double percent = good / total * 100.0;
-  if (!std::isfinite(percent)) return 100.0;
-  return std::clamp(percent, 0.0, 100.0);
-}
-
-LiveStats liveStats(const TypingProgress& progress, double elapsedMs) {
+LiveStats liveStats(const input::TypingProgress& progress, double elapsedMs) {
   return {wordsPerMinute(progress.correct, elapsedMs),
           wordsPerMinute(progress.keystrokes, elapsedMs),
-          accuracyPercent(progress.keystrokes - progress.errors, progress.keystrokes)};
+          input::accuracyPercent(progress.keystrokes - progress.errors, progress.keystrokes)};
 }
 
 }  // namespace keystrel::typing

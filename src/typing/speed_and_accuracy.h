@@ -2,7 +2,8 @@
 
 #include <QtGlobal>
 
-#include "typing/typing_state.h"
+#include "input/accuracy.h"
+#include "input/typing_state.h"
 
 namespace keystrel::typing {
 
@@ -17,9 +18,8 @@ struct LiveStats {
 // Whole words per minute, five characters to the word, halves rounded up.
 int wordsPerMinute(qint64 characters, double elapsedMs);
 
-// good / total as a percentage in 0..100, not rounded; 100 when nothing was typed.
-double accuracyPercent(double good, double total);
+// The accuracy formula is shared with the exercise session, so it lives with the engine.
 
-LiveStats liveStats(const TypingProgress& progress, double elapsedMs);
+LiveStats liveStats(const input::TypingProgress& progress, double elapsedMs);
 
 }  // namespace keystrel::typing

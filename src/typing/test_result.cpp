@@ -12,11 +12,11 @@
 
 namespace keystrel::typing {
 
-TestResult buildTestResult(const TypingProgress& progress, double elapsedMs, int lengthSeconds,
-                           const QString& id, const QString& date) {
+TestResult buildTestResult(const input::TypingProgress& progress, double elapsedMs,
+                           int lengthSeconds, const QString& id, const QString& date) {
   const double elapsed = std::max(1.0, elapsedMs);
   const double accuracy =
-      accuracyPercent(progress.keystrokes - progress.errors, progress.keystrokes);
+      input::accuracyPercent(progress.keystrokes - progress.errors, progress.keystrokes);
   return {id,
           date,
           lengthSeconds,

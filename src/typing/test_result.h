@@ -5,8 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "input/typing_state.h"
 #include "records/json.h"
-#include "typing/typing_state.h"
 
 namespace keystrel::core {
 class RandomSource;
@@ -35,8 +35,8 @@ struct TestResult {
   static std::optional<TestResult> fromJson(const records::Json& entry);
 };
 
-TestResult buildTestResult(const TypingProgress& progress, double elapsedMs, int lengthSeconds,
-                           const QString& id, const QString& date);
+TestResult buildTestResult(const input::TypingProgress& progress, double elapsedMs,
+                           int lengthSeconds, const QString& id, const QString& date);
 
 // A fresh identifier for a result: a random version-4 UUID.
 QString newResultId(core::RandomSource& random);

@@ -7,8 +7,6 @@
 #include "core/iso_date.h"
 #include "core/random_source.h"
 #include "core/wall_clock.h"
-#include "input/normalise_character.h"
-#include "keyboard/character_targets.h"
 #include "keyboard/keyboard_layouts.h"
 #include "typing/fill_ahead.h"
 #include "typing/speed_and_accuracy.h"
@@ -16,25 +14,14 @@
 
 namespace keystrel::typing {
 
-namespace {
-
-std::optional<QString> characterAt(const TypingState& state) {
-  const int cursor = state.progress.cursor;
-  if (cursor < 0 || cursor >= state.text.size()) return std::nullopt;
-  return QString(state.text.at(cursor));
-}
-
-}  // namespace
-
 TypingTestController::TypingTestController(Services services, Settings settings, OnFinish onFinish,
                                            KeySound keySound)
     : m_services(services)
     , m_settings(settings)
     , m_onFinish(std::move(onFinish))
-    , m_keySound(std::move(keySound))
     , m_driver([this](const input::TypingAction& action) { apply(action); },
-               [this] { return m_state.status == TypingStatus::Finished; })
-    , m_flash(services.timers, [this] { changed(); }) {
+               [this] { return m_state.status == input::TypingStatus::Finished; })
+    , m_keystrokes(services.timers, std::move(keySound), [this] { changed(); }) {
   startAttempt();
 }
 
@@ -72,38 +59,29 @@ void TypingTestController::startAttempt() {
   const qint64 seed = m_services.random.nextUInt32();
   m_stream =
       std::make_unique<PassageStream>(createTestStream(m_settings.difficulty, seed, layout()));
-  m_state = createTypingState(fillAhead(QString(), 0, *m_stream));
-  m_recorder.reset();
+  m_state = input::createTypingState(fillAhead(QString(), 0, *m_stream));
+  m_keystrokes.recorder().reset();
+  m_keystrokes.flash().clear();
   m_result.reset();
   m_startMs.reset();
   m_tickElapsedMs = 0;
 }
 
 void TypingTestController::apply(const input::TypingAction& action) {
-  if (m_state.status == TypingStatus::Finished) return;
+  if (m_state.status == input::TypingStatus::Finished) return;
   if (action.kind == input::TypingAction::Kind::Backspace) {
-    m_flash.flash(QStringLiteral("Backspace"));
-    m_state = applyBackspace(m_state);
+    m_keystrokes.flash().flash(QStringLiteral("Backspace"), std::nullopt);
+    m_state = input::applyBackspace(m_state);
     changed();
     return;
   }
-  const std::optional<QString> expected = characterAt(m_state);
-  const bool wasIdle = m_state.status == TypingStatus::Idle;
-  TypingStep step = typeCharacter(m_state, action.character);
-  if (!step.outcome) return;
-  m_state = std::move(step.state);
+  const bool wasIdle = m_state.status == input::TypingStatus::Idle;
+  if (!m_keystrokes.typeCharacter(m_state, action.character, layout())) return;
   if (wasIdle) startClock();
-
-  const bool matched = *step.outcome == Outcome::Correct;
-  if (m_keySound) m_keySound(matched);
-  if (expected)
-    m_recorder.record(*expected, matched, input::normaliseCharacter(action.character), layout());
   if (m_state.text.size() - m_state.progress.cursor < kTextAhead)
-    m_state = extendText(m_state, fillAhead(m_state.text, m_state.progress.cursor, *m_stream));
-  if (const auto target = keyboard::targetForCharacter(action.character, layout()))
-    m_flash.flash(target->code,
-                  matched ? keyboard::PressFeedback::Correct : keyboard::PressFeedback::Wrong);
-  if (isComplete(m_state)) finish(elapsedNowMs());
+    m_state =
+        input::extendText(m_state, fillAhead(m_state.text, m_state.progress.cursor, *m_stream));
+  if (input::isComplete(m_state)) finish(elapsedNowMs());
   changed();
 }
 
@@ -114,7 +92,7 @@ void TypingTestController::startClock() {
 
 void TypingTestController::tick() {
   m_tickTimer.reset();
-  if (m_state.status != TypingStatus::Running || !m_startMs) return;
+  if (m_state.status != input::TypingStatus::Running || !m_startMs) return;
   const qint64 elapsed = m_services.clock.nowMs() - *m_startMs;
   if (elapsed >= lengthMs()) {
     finish(lengthMs());
@@ -126,21 +104,21 @@ void TypingTestController::tick() {
 }
 
 void TypingTestController::finish(qint64 elapsedMs) {
-  if (m_state.status != TypingStatus::Running) return;
-  m_state = finishTyping(m_state);
+  if (m_state.status != input::TypingStatus::Running) return;
+  m_state = input::finishTyping(m_state);
   if (m_tickTimer) m_services.timers.cancel(*m_tickTimer);
   m_tickTimer.reset();
   m_tickElapsedMs = elapsedMs;
   m_result = buildTestResult(m_state.progress, static_cast<double>(elapsedMs),
                              m_settings.lengthSeconds, newResultId(m_services.random),
                              core::formatIsoDateTime(m_services.wallClock.nowUtc()));
-  if (m_onFinish) m_onFinish(*m_result, m_recorder.snapshot());
+  if (m_onFinish) m_onFinish(*m_result, m_keystrokes.recorder().snapshot());
 }
 
 void TypingTestController::stopTimers() {
   if (m_tickTimer) m_services.timers.cancel(*m_tickTimer);
   m_tickTimer.reset();
-  m_flash.clear();
+  m_keystrokes.flash().clear();
 }
 
 void TypingTestController::changed() {
@@ -168,7 +146,7 @@ double TypingTestController::accuracy() const {
 }
 
 qint64 TypingTestController::remainingMs() const {
-  if (m_state.status == TypingStatus::Idle) return lengthMs();
+  if (m_state.status == input::TypingStatus::Idle) return lengthMs();
   return std::max<qint64>(0, lengthMs() - m_tickElapsedMs);
 }
 
@@ -178,10 +156,7 @@ double TypingTestController::progressRatio() const {
 }
 
 std::optional<keyboard::KeyTarget> TypingTestController::hint() const {
-  if (m_state.status == TypingStatus::Finished) return std::nullopt;
-  const std::optional<QString> expected = characterAt(m_state);
-  if (!expected) return std::nullopt;
-  return keyboard::targetForCharacter(*expected, layout());
+  return course::nextKeyHint(m_state, layout());
 }
 
 }  // namespace keystrel::typing

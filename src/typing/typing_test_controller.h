@@ -8,15 +8,15 @@
 
 #include "core/timers.h"
 #include "course/key_stats.h"
-#include "course/key_stats_recorder.h"
+#include "course/keystroke_path.h"
+#include "input/typing_input_driver.h"
+#include "input/typing_state.h"
 #include "keyboard/key_flash.h"
 #include "keyboard/key_state.h"
 #include "keyboard/key_target.h"
 #include "typing/passage_stream.h"
 #include "typing/test_result.h"
 #include "typing/text_difficulty.h"
-#include "typing/typing_input_driver.h"
-#include "typing/typing_state.h"
 
 namespace keystrel::core {
 class Clock;
@@ -65,12 +65,12 @@ class TypingTestController {
   void setDifficulty(TextDifficulty difficulty);
   void setLayout(const keyboard::KeyboardLayout& layout);
 
-  TypingInputDriver& driver() { return m_driver; }
+  input::TypingInputDriver& driver() { return m_driver; }
   void apply(const input::TypingAction& action);
 
   int testId() const { return m_testId; }
-  const TypingState& state() const { return m_state; }
-  TypingStatus status() const { return m_state.status; }
+  const input::TypingState& state() const { return m_state; }
+  input::TypingStatus status() const { return m_state.status; }
   int errors() const { return m_state.progress.errors; }
   int lengthSeconds() const { return m_settings.lengthSeconds; }
   TextDifficulty difficulty() const { return m_settings.difficulty; }
@@ -85,8 +85,10 @@ class TypingTestController {
   qint64 elapsedNowMs() const;
 
   std::optional<keyboard::KeyTarget> hint() const;
-  const std::optional<QString>& pressedCode() const { return m_flash.pressedCode(); }
-  const std::optional<keyboard::PressFeedback>& pressFeedback() const { return m_flash.feedback(); }
+  const std::optional<QString>& pressedCode() const { return m_keystrokes.flash().pressedCode(); }
+  const std::optional<keyboard::PressFeedback>& pressFeedback() const {
+    return m_keystrokes.flash().feedback();
+  }
   const std::optional<TestResult>& result() const { return m_result; }
 
  private:
@@ -101,19 +103,17 @@ class TypingTestController {
   Services m_services;
   Settings m_settings;
   OnFinish m_onFinish;
-  KeySound m_keySound;
   std::function<void()> m_onChanged;
-  TypingInputDriver m_driver;
+  input::TypingInputDriver m_driver;
+  course::KeystrokePath m_keystrokes;
 
   int m_testId = 0;
-  TypingState m_state;
+  input::TypingState m_state;
   std::unique_ptr<PassageStream> m_stream;
-  course::KeyStatsRecorder m_recorder;
   std::optional<TestResult> m_result;
   std::optional<qint64> m_startMs;
   qint64 m_tickElapsedMs = 0;
   std::optional<core::Timers::Id> m_tickTimer;
-  keyboard::KeyFlash m_flash;
 };
 
 }  // namespace keystrel::typing

@@ -4,20 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "typing/typing_state.h"
+#include "input/typing_state.h"
 
 namespace keystrel::typing {
 namespace {
 
 // A keystroke in a table: a typed character, or "\b" for Backspace.
-TypingState typeAll(TypingState state, const QStringList& keys,
-                    std::vector<std::optional<Outcome>>* outcomes = nullptr) {
+input::TypingState typeAll(input::TypingState state, const QStringList& keys,
+                           std::vector<std::optional<input::Outcome>>* outcomes = nullptr) {
   for (const QString& key : keys) {
     if (key == QLatin1String("\b")) {
-      state = applyBackspace(state);
+      state = input::applyBackspace(state);
       continue;
     }
-    TypingStep step = typeCharacter(state, key);
+    input::TypingStep step = input::typeCharacter(state, key);
     if (outcomes) outcomes->push_back(step.outcome);
     state = step.state;
   }
@@ -28,7 +28,7 @@ struct KeystrokeCase {
   const char* name;
   QString text;
   QStringList keys;
-  TypingStatus status;
+  input::TypingStatus status;
   QString marks;
   int cursor, keystrokes, errors, correct, incorrect;
 };
@@ -41,7 +41,7 @@ class KeystrokeTest : public ::testing::TestWithParam<KeystrokeCase> {};
 
 TEST_P(KeystrokeTest, EndsInTheExpectedState) {
   const KeystrokeCase& c = GetParam();
-  const TypingState state = typeAll(createTypingState(c.text), c.keys);
+  const input::TypingState state = typeAll(input::createTypingState(c.text), c.keys);
   EXPECT_EQ(state.status, c.status);
   EXPECT_EQ(state.progress.statusString, c.marks);
   EXPECT_EQ(state.progress.cursor, c.cursor);
@@ -57,11 +57,12 @@ const QString kBs = QStringLiteral("\b");
 INSTANTIATE_TEST_SUITE_P(
     Engine, KeystrokeTest,
     ::testing::Values(
-        KeystrokeCase{"WrongKeyFirst", "cat", {"x"}, TypingStatus::Running, "x..", 1, 1, 1, 0, 1},
+        KeystrokeCase{
+            "WrongKeyFirst", "cat", {"x"}, input::TypingStatus::Running, "x..", 1, 1, 1, 0, 1},
         KeystrokeCase{"WrongBackspaceRight",
                       "cat",
                       {"x", kBs, "c"},
-                      TypingStatus::Running,
+                      input::TypingStatus::Running,
                       "c..",
                       1,
                       2,
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeystrokeCase{"BackspaceOnFreshStateStaysIdle",
                       "cat",
                       {kBs},
-                      TypingStatus::Idle,
+                      input::TypingStatus::Idle,
                       "...",
                       0,
                       0,
@@ -81,18 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
         KeystrokeCase{"BackspaceErasesOneCorrect",
                       "cat",
                       {"c", "a", kBs},
-                      TypingStatus::Running,
+                      input::TypingStatus::Running,
                       "c..",
                       1,
                       2,
                       0,
                       1,
                       0},
-        KeystrokeCase{"CaseMatters", "Cat", {"c"}, TypingStatus::Running, "x..", 1, 1, 1, 0, 1},
+        KeystrokeCase{
+            "CaseMatters", "Cat", {"c"}, input::TypingStatus::Running, "x..", 1, 1, 1, 0, 1},
         KeystrokeCase{"CurlyApostropheTypedMatchesPlain",
                       "it's",
                       {"i", "t", "\u2019"},
-                      TypingStatus::Running,
+                      input::TypingStatus::Running,
                       "ccc.",
                       3,
                       3,
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeystrokeCase{"PlainApostropheDoesNotMatchCurlyText",
                       "it\u2019s",
                       {"i", "t", "'"},
-                      TypingStatus::Running,
+                      input::TypingStatus::Running,
                       "ccx.",
                       3,
                       3,
@@ -112,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeystrokeCase{"DashesQuotesAndEllipsisNormalise",
                       "-\"\".",
                       {"\u2014", "\u201C", "\u201D", "\u2026"},
-                      TypingStatus::Running,
+                      input::TypingStatus::Running,
                       "cccc",
                       4,
                       4,
@@ -122,19 +124,27 @@ INSTANTIATE_TEST_SUITE_P(
         KeystrokeCase{"TypingPastTheEndIsIgnored",
                       "ab",
                       {"a", "b", "c", "d"},
-                      TypingStatus::Running,
+                      input::TypingStatus::Running,
                       "cc",
                       2,
                       2,
                       0,
                       2,
                       0},
-        KeystrokeCase{
-            "EmptyTextIgnoresEverything", "", {"a", kBs}, TypingStatus::Idle, "", 0, 0, 0, 0, 0},
+        KeystrokeCase{"EmptyTextIgnoresEverything",
+                      "",
+                      {"a", kBs},
+                      input::TypingStatus::Idle,
+                      "",
+                      0,
+                      0,
+                      0,
+                      0,
+                      0},
         KeystrokeCase{"ErrorsSurviveCorrection",
                       "ab",
                       {"x", "y", kBs, kBs, "a", "b"},
-                      TypingStatus::Running,
+                      input::TypingStatus::Running,
                       "cc",
                       2,
                       4,
@@ -144,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeystrokeCase{"CharacterOutsideTheBasicPlaneIsWrong",
                       "ab",
                       {"\U0001F600"},
-                      TypingStatus::Running,
+                      input::TypingStatus::Running,
                       "x.",
                       1,
                       1,
@@ -154,56 +164,58 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeystrokeCase>& info) { return info.param.name; });
 
 TEST(Engine, OutcomesAndCompletion) {
-  std::vector<std::optional<Outcome>> outcomes;
-  const TypingState done =
-      typeAll(createTypingState(QStringLiteral("ab")), {"a", "x", "z"}, &outcomes);
+  std::vector<std::optional<input::Outcome>> outcomes;
+  const input::TypingState done =
+      typeAll(input::createTypingState(QStringLiteral("ab")), {"a", "x", "z"}, &outcomes);
   ASSERT_EQ(outcomes.size(), 3u);
-  EXPECT_EQ(outcomes[0], Outcome::Correct);
-  EXPECT_EQ(outcomes[1], Outcome::Wrong);
+  EXPECT_EQ(outcomes[0], input::Outcome::Correct);
+  EXPECT_EQ(outcomes[1], input::Outcome::Wrong);
   EXPECT_EQ(outcomes[2], std::nullopt);  // at the end: ignored
-  EXPECT_TRUE(isComplete(done));
-  EXPECT_FALSE(isComplete(createTypingState(QString())));
-  EXPECT_FALSE(isComplete(createTypingState(QStringLiteral("ab"))));
+  EXPECT_TRUE(input::isComplete(done));
+  EXPECT_FALSE(input::isComplete(input::createTypingState(QString())));
+  EXPECT_FALSE(input::isComplete(input::createTypingState(QStringLiteral("ab"))));
 }
 
 TEST(Engine, FinishingClosesOnlyARunningState) {
-  const TypingState idle = createTypingState(QStringLiteral("abc"));
-  EXPECT_EQ(finishTyping(idle).status, TypingStatus::Idle);
+  const input::TypingState idle = input::createTypingState(QStringLiteral("abc"));
+  EXPECT_EQ(input::finishTyping(idle).status, input::TypingStatus::Idle);
 
-  const TypingState finished = finishTyping(typeCharacter(idle, QStringLiteral("a")).state);
-  EXPECT_EQ(finished.status, TypingStatus::Finished);
-  EXPECT_EQ(finishTyping(finished), finished);
+  const input::TypingState finished =
+      input::finishTyping(input::typeCharacter(idle, QStringLiteral("a")).state);
+  EXPECT_EQ(finished.status, input::TypingStatus::Finished);
+  EXPECT_EQ(input::finishTyping(finished), finished);
 
   // A finished state takes no more typing and no backspace.
-  const TypingStep after = typeCharacter(finished, QStringLiteral("b"));
+  const input::TypingStep after = input::typeCharacter(finished, QStringLiteral("b"));
   EXPECT_EQ(after.state, finished);
   EXPECT_FALSE(after.outcome.has_value());
-  EXPECT_EQ(applyBackspace(finished), finished);
+  EXPECT_EQ(input::applyBackspace(finished), finished);
 }
 
 TEST(Engine, ExtendTextOnlyAppends) {
-  const TypingState typed =
-      typeCharacter(createTypingState(QStringLiteral("ab")), QStringLiteral("x")).state;
+  const input::TypingState typed =
+      input::typeCharacter(input::createTypingState(QStringLiteral("ab")), QStringLiteral("x"))
+          .state;
 
-  const TypingState extended = extendText(typed, QStringLiteral("abcd"));
+  const input::TypingState extended = input::extendText(typed, QStringLiteral("abcd"));
   EXPECT_EQ(extended.text, QStringLiteral("abcd"));
   EXPECT_EQ(extended.progress.statusString, QStringLiteral("x..."));
   EXPECT_EQ(extended.progress.cursor, 1);
   EXPECT_EQ(extended.progress.errors, 1);
-  EXPECT_EQ(extended.status, TypingStatus::Running);
+  EXPECT_EQ(extended.status, input::TypingStatus::Running);
 
   for (const char* refused : {"ab", "a", "xbcd", "", "Abcd"}) {
-    EXPECT_EQ(extendText(typed, QString::fromUtf8(refused)), typed) << refused;
+    EXPECT_EQ(input::extendText(typed, QString::fromUtf8(refused)), typed) << refused;
   }
 }
 
 TEST(Engine, InvariantsHoldThroughAMixedRun) {
-  TypingState state = createTypingState(QStringLiteral("the quick brown fox"));
+  input::TypingState state = input::createTypingState(QStringLiteral("the quick brown fox"));
   const QString keys = QStringLiteral("thw\be quikc\b\bck brown");
   for (const QChar key : keys) {
-    state =
-        key == QLatin1Char('\b') ? applyBackspace(state) : typeCharacter(state, QString(key)).state;
-    const TypingProgress& p = state.progress;
+    state = key == QLatin1Char('\b') ? input::applyBackspace(state)
+                                     : input::typeCharacter(state, QString(key)).state;
+    const input::TypingProgress& p = state.progress;
     ASSERT_EQ(p.correct + p.incorrect, p.cursor);
     ASSERT_GE(p.errors, p.incorrect);
     ASSERT_GE(p.keystrokes, p.cursor);

@@ -19,7 +19,7 @@ TEST(Formatters, OneDecimal) {
       {100, "100"}, {97.46, "97.5"}, {99.96, "100"}, {0, "0"}, {50.04, "50"}, {12.25, "12.3"},
   };
   for (const auto& [value, text] : cases)
-    EXPECT_EQ(formatOneDecimal(value), text) << value;
+    EXPECT_EQ(core::formatOneDecimal(value), text) << value;
 }
 
 // The tests run with TZ=Europe/London, so summer dates move an hour.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "input/key_conversion.h"
-#include "typing/typing_input_driver.h"
+#include "input/typing_input_driver.h"
 
 namespace keystrel::typing {
 namespace {
@@ -104,8 +104,8 @@ TEST(TextInput, ConvertsInsertionsAndDeletion) {
 struct DriverFixture {
   std::vector<input::TypingAction> applied;
   bool over = false;
-  TypingInputDriver driver{[this](const input::TypingAction& a) { applied.push_back(a); },
-                           [this] { return over; }};
+  input::TypingInputDriver driver{[this](const input::TypingAction& a) { applied.push_back(a); },
+                                  [this] { return over; }};
 };
 
 TEST(InputDriver, AKeyReportedOnBothPathsIsAppliedOnce) {

@@ -34,17 +34,17 @@ TEST(Speed, WordsPerMinuteAtItsBoundaries) {
 }
 
 TEST(Accuracy, PercentClampedAndUnrounded) {
-  EXPECT_DOUBLE_EQ(accuracyPercent(0, 0), 100);
-  EXPECT_DOUBLE_EQ(accuracyPercent(1, -1), 100);
-  EXPECT_DOUBLE_EQ(accuracyPercent(1, 2), 50);
-  EXPECT_DOUBLE_EQ(accuracyPercent(2, 3), 200.0 / 3.0);
-  EXPECT_DOUBLE_EQ(accuracyPercent(-1, 2), 0);
-  EXPECT_DOUBLE_EQ(accuracyPercent(5, 2), 100);
+  EXPECT_DOUBLE_EQ(input::accuracyPercent(0, 0), 100);
+  EXPECT_DOUBLE_EQ(input::accuracyPercent(1, -1), 100);
+  EXPECT_DOUBLE_EQ(input::accuracyPercent(1, 2), 50);
+  EXPECT_DOUBLE_EQ(input::accuracyPercent(2, 3), 200.0 / 3.0);
+  EXPECT_DOUBLE_EQ(input::accuracyPercent(-1, 2), 0);
+  EXPECT_DOUBLE_EQ(input::accuracyPercent(5, 2), 100);
 }
 
 TEST(LiveFigures, SpeedCountsStandingCharactersAccuracyCountsEveryMistake) {
   // Wrong, backspace, right: one character standing, two keystrokes, one error.
-  const TypingProgress progress{QStringLiteral("c.."), 1, 2, 1, 1, 0};
+  const input::TypingProgress progress{QStringLiteral("c.."), 1, 2, 1, 1, 0};
   const LiveStats stats = liveStats(progress, 12000);
   EXPECT_EQ(stats.wpm, 1);     // 1 char / 5 / 0.2 min
   EXPECT_EQ(stats.rawWpm, 2);  // 2 keystrokes
@@ -52,7 +52,7 @@ TEST(LiveFigures, SpeedCountsStandingCharactersAccuracyCountsEveryMistake) {
 }
 
 TEST(TestResultBuilding, FieldsAndRoundings) {
-  const TypingProgress progress{QString(), 300, 312, 13, 290, 10};
+  const input::TypingProgress progress{QString(), 300, 312, 13, 290, 10};
   const TestResult result = buildTestResult(progress, 59950, 60, QStringLiteral("id-1"),
                                             QStringLiteral("2026-12-14T08:51:00.000Z"));
   EXPECT_EQ(result.id, QStringLiteral("id-1"));
@@ -67,7 +67,7 @@ TEST(TestResultBuilding, FieldsAndRoundings) {
 }
 
 TEST(TestResultBuilding, NoElapsedTimeCountsAsOneMillisecond) {
-  const TypingProgress progress{QString(), 1, 1, 0, 1, 0};
+  const input::TypingProgress progress{QString(), 1, 1, 0, 1, 0};
   const TestResult result = buildTestResult(progress, 0, 15, QString(), QString());
   EXPECT_DOUBLE_EQ(result.elapsedSeconds, 0.0);
   EXPECT_EQ(result.wpm, 12000);  // 1 / 5 per 1/60000 minute

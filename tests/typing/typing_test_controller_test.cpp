@@ -60,7 +60,7 @@ class TypingTestControllerTest : public ::testing::Test {
 
 TEST_F(TypingTestControllerTest, WithoutAKeystrokeTheClockNeverStarts) {
   timers.advance(60'000);
-  EXPECT_EQ(controller.status(), TypingStatus::Idle);
+  EXPECT_EQ(controller.status(), input::TypingStatus::Idle);
   EXPECT_EQ(controller.remainingMs(), 15'000);
   EXPECT_EQ(controller.progressRatio(), 0);
   EXPECT_EQ(controller.wpm(), 0);
@@ -71,7 +71,7 @@ TEST_F(TypingTestControllerTest, WithoutAKeystrokeTheClockNeverStarts) {
 
 TEST_F(TypingTestControllerTest, AWrongFirstKeyStartsTheClockAndATestAtZeroStoresZero) {
   type(wrong());
-  EXPECT_EQ(controller.status(), TypingStatus::Running);
+  EXPECT_EQ(controller.status(), input::TypingStatus::Running);
   timers.advance(14'999);
   EXPECT_TRUE(finishes.isEmpty());
   EXPECT_EQ(controller.remainingMs(), 250);  // the figures follow the last tick
@@ -103,7 +103,7 @@ TEST_F(TypingTestControllerTest, KeysAfterTheLengthButBeforeTheTickStillCount) {
   timers.advance(14'900);
   clock.advance(200);  // the event loop was busy: the tick due at 15 s is late
   typeRight(5);
-  EXPECT_EQ(controller.status(), TypingStatus::Running);
+  EXPECT_EQ(controller.status(), input::TypingStatus::Running);
 
   timers.advance(0);
   ASSERT_EQ(finishes.size(), 1);
@@ -137,10 +137,10 @@ TEST_F(TypingTestControllerTest, LiveFiguresAreThoseOfTheLastTick) {
 TEST_F(TypingTestControllerTest, TheTextStaysFarAheadOfTheCursor) {
   const qsizetype start = controller.state().text.size();
   typeRight(static_cast<int>(start) - 100);
-  const TypingState& state = controller.state();
+  const input::TypingState& state = controller.state();
   EXPECT_GE(state.text.size() - state.progress.cursor, kTextAhead);
   EXPECT_EQ(state.progress.correct, start - 100);
-  EXPECT_EQ(controller.status(), TypingStatus::Running);
+  EXPECT_EQ(controller.status(), input::TypingStatus::Running);
 }
 
 TEST_F(TypingTestControllerTest, EveryJudgedKeyMakesItsSoundAndIsCountedForItsKey) {
@@ -205,14 +205,14 @@ TEST_F(TypingTestControllerTest, EveryChangeOfTheTestDropsTheAttempt) {
     const int id = controller.testId();
     change(controller);
     EXPECT_EQ(controller.testId(), id + 1);
-    EXPECT_EQ(controller.status(), TypingStatus::Idle);
+    EXPECT_EQ(controller.status(), input::TypingStatus::Idle);
     EXPECT_EQ(controller.state().progress.keystrokes, 0);
     EXPECT_NE(controller.state().text, before) << "a new seed gives a new text";
     EXPECT_EQ(controller.remainingMs(), controller.lengthSeconds() * 1000);
     EXPECT_FALSE(controller.pressedCode().has_value());
     timers.advance(60'000);
     EXPECT_TRUE(finishes.isEmpty()) << "a dropped attempt stores nothing";
-    EXPECT_EQ(controller.status(), TypingStatus::Idle);
+    EXPECT_EQ(controller.status(), input::TypingStatus::Idle);
   }
   EXPECT_EQ(&controller.layout(), &de);
   EXPECT_EQ(controller.lengthSeconds(), 30);

@@ -47,9 +47,10 @@ QWidget* statCards(const shell::ui::Palette& palette, const TestHistory& history
        best ? formatTestDate(best->date) : QString()},
       StatTone::Primary);
   add({QStringLiteral("Average speed"), QString::number(stats.averageWpm), QStringLiteral("wpm")});
-  add({QStringLiteral("Best accuracy"), formatOneDecimal(stats.bestAccuracy) + QLatin1Char('%')});
+  add({QStringLiteral("Best accuracy"),
+       core::formatOneDecimal(stats.bestAccuracy) + QLatin1Char('%')});
   add({QStringLiteral("Average accuracy"),
-       formatOneDecimal(stats.averageAccuracy) + QLatin1Char('%')});
+       core::formatOneDecimal(stats.averageAccuracy) + QLatin1Char('%')});
   add({QStringLiteral("Tests taken"),
        QString::number(stats.tests),
        {},

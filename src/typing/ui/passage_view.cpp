@@ -6,9 +6,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "input/character_status.h"
 #include "shell/ui/blink.h"
 #include "shell/ui/fonts.h"
-#include "typing/character_status.h"
 
 namespace keystrel::typing::ui {
 
@@ -171,14 +171,14 @@ void PassageView::drawLine(QPainter& painter, const PassageLine& line, int start
   const qreal baseline = top + baselineOffset();
   int runStart = start;
   while (runStart < end) {
-    const CharacterStatus status = statusAt(m_statusString.at(runStart));
+    const input::CharacterStatus status = input::statusAt(m_statusString.at(runStart));
     int runEnd = runStart + 1;
-    while (runEnd < end && statusAt(m_statusString.at(runEnd)) == status)
+    while (runEnd < end && input::statusAt(m_statusString.at(runEnd)) == status)
       ++runEnd;
 
     const qreal x = (runStart - line.start) * m_advance;
     const qreal runWidth = (runEnd - runStart) * m_advance;
-    if (status == CharacterStatus::Incorrect) {
+    if (status == input::CharacterStatus::Incorrect) {
       painter.fillRect(QRectF(x, baseline - m_ascent, runWidth, m_ascent + m_descent),
                        m_style.incorrectTint);
       // A wrong space shows the tint alone: an underline there would look like a typed mark.
@@ -190,10 +190,10 @@ void PassageView::drawLine(QPainter& painter, const PassageLine& line, int start
             m_style.incorrect);
       }
     }
-    const QColor colour = status == CharacterStatus::Pending   ? m_style.pending
-                          : status == CharacterStatus::Correct ? m_style.correct
-                                                               : m_style.incorrect;
-    painter.setFont(status == CharacterStatus::Pending ? m_pendingFont : m_markedFont);
+    const QColor colour = status == input::CharacterStatus::Pending   ? m_style.pending
+                          : status == input::CharacterStatus::Correct ? m_style.correct
+                                                                      : m_style.incorrect;
+    painter.setFont(status == input::CharacterStatus::Pending ? m_pendingFont : m_markedFont);
     painter.setPen(colour);
     painter.drawText(QPointF(x, baseline), m_text.mid(runStart, runEnd - runStart));
     runStart = runEnd;

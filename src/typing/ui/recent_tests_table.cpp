@@ -68,7 +68,7 @@ RecentTestsTable::RecentTestsTable(const shell::ui::Palette& palette,
     dateLine->addStretch(1);
     date->setAccessibleName(dateName);
     addRow({date, cell(QString::number(result.wpm), kSpeedText),
-            cell(formatOneDecimal(result.accuracy) + QLatin1Char('%'), kFigureText),
+            cell(core::formatOneDecimal(result.accuracy) + QLatin1Char('%'), kFigureText),
             cell(QString::number(result.incorrectCharacters), kFigureText),
             cell(shortDurationLabel(result.duration), kLengthText)});
   }

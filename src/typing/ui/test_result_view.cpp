@@ -72,7 +72,7 @@ TestResultView::TestResultView(shell::ui::AppContext& context, const Content& co
     figures->addLayout(pair);
   };
   addFigure(QString::number(result.wpm), kSpeedFigure, QStringLiteral("words per minute"));
-  addFigure(formatOneDecimal(result.accuracy) + QLatin1Char('%'), kAccuracyFigure,
+  addFigure(core::formatOneDecimal(result.accuracy) + QLatin1Char('%'), kAccuracyFigure,
             QStringLiteral("accuracy"));
   figures->addStretch(1);
 

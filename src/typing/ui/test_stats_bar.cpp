@@ -63,7 +63,7 @@ TestStatsBar::Figure TestStatsBar::addFigure(QHBoxLayout* row, ColourRole tone) 
 
 void TestStatsBar::show(const TypingTestController& controller) {
   m_speed.value->setText(QString::number(controller.wpm()));
-  m_accuracy.value->setText(formatOneDecimal(controller.accuracy()) + QLatin1Char('%'));
+  m_accuracy.value->setText(core::formatOneDecimal(controller.accuracy()) + QLatin1Char('%'));
   const int errors = controller.errors();
   m_errors.value->setText(QString::number(errors));
   m_errors.label->setText(errors == 1 ? QStringLiteral("error") : QStringLiteral("errors"));
@@ -73,8 +73,9 @@ void TestStatsBar::show(const TypingTestController& controller) {
     shell::ui::applyTextStyle(m_errors.value, m_palette, figureStyle(tone));
   }
   m_time.value->setText(formatClock(static_cast<double>(controller.remainingMs()) / 1000.0));
-  m_time.label->setText(controller.status() == TypingStatus::Idle ? QStringLiteral("on the clock")
-                                                                  : QStringLiteral("left"));
+  m_time.label->setText(controller.status() == input::TypingStatus::Idle
+                            ? QStringLiteral("on the clock")
+                            : QStringLiteral("left"));
   m_rule->setRatio(controller.progressRatio());
   for (const Figure& figure : {m_speed, m_accuracy, m_errors, m_time})
     shell::ui::renameForScreenReaders(

@@ -53,13 +53,13 @@ TypingArea::TypingArea(shell::ui::Motion& motion, const TypingAreaStyle& style, 
 
 TypingArea::~TypingArea() = default;
 
-void TypingArea::setDriver(TypingInputDriver* driver) {
+void TypingArea::setDriver(input::TypingInputDriver* driver) {
   m_input->setDriver(driver);
 }
 
-void TypingArea::setState(const TypingState& state) {
+void TypingArea::setState(const input::TypingState& state) {
   m_status = state.status;
-  const bool showCaret = state.status != TypingStatus::Finished;
+  const bool showCaret = state.status != input::TypingStatus::Finished;
   const bool windowMoved = m_passage->setContent(state.text, state.progress.statusString,
                                                  state.progress.cursor, showCaret);
   updateScroll(windowMoved);
@@ -110,7 +110,7 @@ void TypingArea::updateScroll(bool jump) {
 }
 
 void TypingArea::updateDimmed() {
-  const bool dimmed = !m_input->hasFocus() && m_status != TypingStatus::Finished;
+  const bool dimmed = !m_input->hasFocus() && m_status != input::TypingStatus::Finished;
   if (dimmed == m_dimmed) return;
   m_dimmed = dimmed;
   m_dim->animateTo(dimmed ? 1.0 : 0.0);

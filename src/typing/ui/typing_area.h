@@ -4,8 +4,8 @@
 #include <QWidget>
 
 #include "input/key_event.h"
+#include "input/typing_state.h"
 #include "input/window_key_rules.h"
-#include "typing/typing_state.h"
 #include "typing/ui/typing_area_style.h"
 
 namespace keystrel::shell::ui {
@@ -13,7 +13,7 @@ class Motion;
 class Tween;
 }  // namespace keystrel::shell::ui
 
-namespace keystrel::typing {
+namespace keystrel::input {
 class TypingInputDriver;
 }
 
@@ -34,8 +34,8 @@ class TypingArea : public QWidget {
   TypingArea(shell::ui::Motion& motion, const TypingAreaStyle& style, QWidget* parent = nullptr);
   ~TypingArea() override;
 
-  void setDriver(TypingInputDriver* driver);
-  void setState(const TypingState& state);
+  void setDriver(input::TypingInputDriver* driver);
+  void setState(const input::TypingState& state);
   void setLines(int lines);
   void setInstructions(const QString& instructions);
   void setStyle(const TypingAreaStyle& style);
@@ -69,7 +69,7 @@ class TypingArea : public QWidget {
   shell::ui::Tween* m_scroll;
   shell::ui::Tween* m_dim;
   QPointer<QWidget> m_watchedWindow;
-  TypingStatus m_status = TypingStatus::Idle;
+  input::TypingStatus m_status = input::TypingStatus::Idle;
   int m_lines = 3;
   bool m_dimmed = false;
 };

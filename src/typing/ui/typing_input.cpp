@@ -4,9 +4,9 @@
 #include <QKeyEvent>
 
 #include "input/key_conversion.h"
+#include "input/typing_input_driver.h"
 #include "input/window_key_rules.h"
 #include "platform/key_events.h"
-#include "typing/typing_input_driver.h"
 
 namespace keystrel::typing::ui {
 

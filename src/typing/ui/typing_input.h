@@ -8,7 +8,7 @@
 #include "platform/key_events.h"
 #include "shell/ui/controls/accessible_control.h"
 
-namespace keystrel::typing {
+namespace keystrel::input {
 class TypingInputDriver;
 }
 
@@ -22,7 +22,7 @@ class TypingInput : public QWidget, public shell::ui::AccessibleControl {
  public:
   explicit TypingInput(QWidget* parent = nullptr);
 
-  void setDriver(TypingInputDriver* driver) { m_driver = driver; }
+  void setDriver(input::TypingInputDriver* driver) { m_driver = driver; }
   void setCaretRect(const QRect& rect) { m_caretRect = rect; }
   // Types a key that came to the window while the input was away; true when taken.
   bool typeKey(const input::KeyEvent& key);
@@ -45,7 +45,7 @@ class TypingInput : public QWidget, public shell::ui::AccessibleControl {
  private:
   bool deliver(const input::KeyEvent& key, const std::optional<platform::TextInput>& text);
 
-  TypingInputDriver* m_driver = nullptr;
+  input::TypingInputDriver* m_driver = nullptr;
   QRect m_caretRect;
   bool m_composing = false;
 };

@@ -123,7 +123,7 @@ void TypingTestView::refresh() {
   }
   if (m_area) m_area->setState(test.state());
   m_stats->show(test);
-  const bool running = test.status() == TypingStatus::Running;
+  const bool running = test.status() == input::TypingStatus::Running;
   m_lengthButton->setEnabled(!running);
   m_lengthHint->setVisible(running);
   m_aids->setCue({test.hint(), test.pressedCode(), test.pressFeedback()});
@@ -167,7 +167,7 @@ QString TypingTestView::announcement() const {
     return QStringLiteral("Test finished. %1 words per minute at %2 percent accuracy.")
         .arg(result->wpm)
         .arg(result->accuracy);
-  if (test.status() == TypingStatus::Running) return QStringLiteral("Test started.");
+  if (test.status() == input::TypingStatus::Running) return QStringLiteral("Test started.");
   return QStringLiteral("Ready. Start typing to begin.");
 }
 

@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "input/typing_input_driver.h"
+#include "input/typing_state.h"
 #include "shell/ui/controls/modal_dialog.h"
 #include "shell/ui/controls/text_field.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
-#include "typing/typing_input_driver.h"
-#include "typing/typing_state.h"
 #include "typing/ui/focus_prompt.h"
 #include "typing/ui/passage_view.h"
 
@@ -37,7 +37,7 @@ class TypingAreaFixture : public ::testing::Test {
   }
 
   void show(const QString& text) {
-    state = createTypingState(text);
+    state = input::createTypingState(text);
     area->setState(state);
     window.resize(900, 600);
     window.show();
@@ -47,16 +47,16 @@ class TypingAreaFixture : public ::testing::Test {
 
   void apply(const input::TypingAction& action) {
     state = action.kind == input::TypingAction::Kind::Backspace
-                ? applyBackspace(state)
-                : typeCharacter(state, action.character).state;
+                ? input::applyBackspace(state)
+                : input::typeCharacter(state, action.character).state;
     area->setState(state);
   }
 
   shell::ui::Motion motion;
   shell::ui::Palette palette;
-  TypingState state;
-  TypingInputDriver driver{[this](const input::TypingAction& a) { apply(a); },
-                           [this] { return state.status == TypingStatus::Finished; }};
+  input::TypingState state;
+  input::TypingInputDriver driver{[this](const input::TypingAction& a) { apply(a); },
+                                  [this] { return state.status == input::TypingStatus::Finished; }};
   QWidget window;
   TypingArea* area = nullptr;
   QPushButton* button = nullptr;
@@ -148,7 +148,7 @@ TEST_F(TypingAreaFixture, DialogsAndFocusedButtonsKeepTheirKeys) {
 }
 
 TEST_F(TypingAreaFixture, NoPromptOnceFinished) {
-  state = finishTyping(typeCharacter(state, QStringLiteral("R")).state);
+  state = input::finishTyping(input::typeCharacter(state, QStringLiteral("R")).state);
   area->setState(state);
   button->setFocus();
   EXPECT_FALSE(area->isDimmed());

@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "course/learning_record_value.h"
-#include "records/storage_keys.h"
 #include "keyboard/ui/key_colours.h"
 #include "keyboard/ui/on_screen_keyboard.h"
 #include "keyboard/ui/practice_aids_panel.h"
+#include "records/storage_keys.h"
 #include "shell/ui/controls/badge.h"
 #include "shell/ui/controls/button.h"
 #include "support/shell_services.h"
@@ -41,7 +41,7 @@ class TypingTestViewTest : public ::testing::Test {
   }
 
   QString ahead(int count) const {
-    const TypingState& state = view->controller().state();
+    const input::TypingState& state = view->controller().state();
     return state.text.mid(state.progress.cursor, count);
   }
 
@@ -92,7 +92,7 @@ TEST_F(TypingTestViewTest, TypingATestToItsEndShowsTheResultWithFocusOnTryAgain)
   QTest::keyClick(result->tryAgainButton(), Qt::Key_Return);
   ASSERT_NE(view->typingArea(), nullptr);
   EXPECT_EQ(view->resultView(), nullptr);
-  EXPECT_EQ(view->controller().status(), TypingStatus::Idle);
+  EXPECT_EQ(view->controller().status(), input::TypingStatus::Idle);
   EXPECT_EQ(QApplication::focusWidget(), view->typingArea()->input());
 }
 
@@ -167,7 +167,7 @@ TEST_F(TypingTestViewTest, ALengthChosenMidTestStartsAFreshOne) {
   const int id = view->controller().testId();
   settings.updateSettings([](TestSettings& s) { s.duration = 30; });
   EXPECT_EQ(view->controller().testId(), id + 1);
-  EXPECT_EQ(view->controller().status(), TypingStatus::Idle);
+  EXPECT_EQ(view->controller().status(), input::TypingStatus::Idle);
   EXPECT_EQ(view->statsBar()->timeText(), "0:30 on the clock");
   services.timers.advance(60'000);
   EXPECT_TRUE(history.history().results().isEmpty());

@@ -3,7 +3,7 @@
 #include <QChar>
 #include <QString>
 
-namespace keystrel::typing {
+namespace keystrel::input {
 
 // One mark per character of the target text: "." pending, "c" correct, "x" incorrect.
 enum class CharacterStatus { Pending, Correct, Incorrect };
@@ -23,4 +23,4 @@ QString pendingStatusString(int count);
 // The string with the mark at index replaced; unchanged when index is outside it.
 QString setStatusAt(const QString& statusString, int index, CharacterStatus status);
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

@@ -1,9 +1,9 @@
-#include "typing/typing_state.h"
+#include "input/typing_state.h"
 
+#include "input/character_status.h"
 #include "input/normalise_character.h"
-#include "typing/character_status.h"
 
-namespace keystrel::typing {
+namespace keystrel::input {
 
 TypingState createTypingState(const QString& text) {
   TypingState state;
@@ -19,7 +19,7 @@ TypingStep typeCharacter(const TypingState& state, const QString& typed) {
 
   // The target is compared as it stands; only what was typed is normalised.
   const QString expected(state.text.at(cursor));
-  const bool matched = input::normaliseCharacter(typed) == expected;
+  const bool matched = normaliseCharacter(typed) == expected;
 
   TypingStep step{state, matched ? Outcome::Correct : Outcome::Wrong};
   TypingProgress& progress = step.state.progress;
@@ -73,4 +73,4 @@ TypingState finishTyping(const TypingState& state) {
   return next;
 }
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

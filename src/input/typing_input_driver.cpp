@@ -1,18 +1,18 @@
-#include "typing/typing_input_driver.h"
+#include "input/typing_input_driver.h"
 
 #include <utility>
 
 #include "input/key_conversion.h"
 
-namespace keystrel::typing {
+namespace keystrel::input {
 
 TypingInputDriver::TypingInputDriver(Apply apply, IsOver isOver)
     : m_apply(std::move(apply)), m_isOver(std::move(isOver)) {}
 
-bool TypingInputDriver::keyDown(const input::KeyEvent& event) {
+bool TypingInputDriver::keyDown(const KeyEvent& event) {
   m_handled = false;
   if (m_isOver()) return false;
-  const std::optional<input::TypingAction> action = input::keyToAction(event);
+  const std::optional<TypingAction> action = keyToAction(event);
   if (!action) return false;
   m_handled = true;
   m_apply(*action);
@@ -24,7 +24,7 @@ void TypingInputDriver::beforeInput(const QString& inputType, const QString& dat
     m_handled = false;
     return;
   }
-  for (const input::TypingAction& action : input::inputToActions(inputType, data))
+  for (const TypingAction& action : inputToActions(inputType, data))
     m_apply(action);
 }
 
@@ -32,4 +32,4 @@ void TypingInputDriver::keyUp() {
   m_handled = false;
 }
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

@@ -1,6 +1,6 @@
-#include "typing/character_status.h"
+#include "input/character_status.h"
 
-namespace keystrel::typing {
+namespace keystrel::input {
 
 QChar markFor(CharacterStatus status) {
   switch (status) {
@@ -31,4 +31,4 @@ QString setStatusAt(const QString& statusString, int index, CharacterStatus stat
   return changed;
 }
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace keystrel::typing {
+namespace keystrel::input {
 
 enum class TypingStatus { Idle, Running, Finished };
 
@@ -41,4 +41,4 @@ TypingState extendText(const TypingState& state, const QString& longerText);
 bool isComplete(const TypingState& state);
 TypingState finishTyping(const TypingState& state);
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

@@ -5,7 +5,7 @@
 #include "input/key_event.h"
 #include "input/typing_action.h"
 
-namespace keystrel::typing {
+namespace keystrel::input {
 
 // Joins the key-down path and the text-insertion path of the hidden input so that every
 // keystroke is applied exactly once: a key-down that gave an action marks itself handled,
@@ -13,13 +13,13 @@ namespace keystrel::typing {
 // character (dead-key compositions, input methods) arrives through the insertion path.
 class TypingInputDriver {
  public:
-  using Apply = std::function<void(const input::TypingAction&)>;
+  using Apply = std::function<void(const TypingAction&)>;
   using IsOver = std::function<bool()>;
 
   TypingInputDriver(Apply apply, IsOver isOver);
 
   // Returns true when the platform's own handling of the key must be suppressed.
-  bool keyDown(const input::KeyEvent& event);
+  bool keyDown(const KeyEvent& event);
   // Insertion into the hidden input is always suppressed; this only decides what to apply.
   void beforeInput(const QString& inputType, const QString& data);
   void keyUp();
@@ -30,4 +30,4 @@ class TypingInputDriver {
   bool m_handled = false;
 };
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

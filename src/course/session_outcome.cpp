@@ -1,0 +1,15 @@
+#include "course/session_outcome.h"
+
+namespace keystrel::course {
+
+Checkpoint lessonCheckpoint(const QString& lessonId, const CheckpointProgress& progress,
+                            const QString& savedAt) {
+  return {lessonId,
+          progress.exerciseIndex,
+          static_cast<double>(progress.keystrokes),
+          static_cast<double>(progress.errors),
+          progress.keyStats,
+          savedAt};
+}
+
+}  // namespace keystrel::course
