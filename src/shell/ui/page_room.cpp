@@ -17,14 +17,14 @@ void PageRoom::findPage() {
     found = qobject_cast<QScrollArea*>(w);
   if (found && found->widget() && !found->widget()->isAncestorOf(m_inside)) found = nullptr;
   if (found == m_area) return;
-  if (m_area) {
-    m_area->viewport()->removeEventFilter(this);
-    if (m_area->widget()) m_area->widget()->removeEventFilter(this);
+  for (QObject* watched : {m_viewport.data(), m_page.data()}) {
+    if (watched) watched->removeEventFilter(this);
   }
   m_area = found;
-  if (m_area) {
-    m_area->viewport()->installEventFilter(this);
-    m_area->widget()->installEventFilter(this);
+  m_viewport = found ? found->viewport() : nullptr;
+  m_page = found ? found->widget() : nullptr;
+  for (QObject* watched : {m_viewport.data(), m_page.data()}) {
+    if (watched) watched->installEventFilter(this);
   }
 }
 
@@ -42,7 +42,7 @@ bool PageRoom::eventFilter(QObject* watched, QEvent* event) {
       findPage();
       Q_EMIT changed();
     }
-  } else if (m_area && (watched == m_area->viewport() || watched == m_area->widget())) {
+  } else if (watched && (watched == m_viewport.data() || watched == m_page.data())) {
     if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) Q_EMIT changed();
   }
   return false;

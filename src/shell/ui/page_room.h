@@ -34,6 +34,10 @@ class PageRoom : public QObject {
 
   QWidget* m_inside;
   QPointer<QScrollArea> m_area;
+  // What the filter watches, as plain objects: events still come while they are destroyed,
+  // when they are no longer a view or a page.
+  QPointer<QObject> m_viewport;
+  QPointer<QObject> m_page;
 };
 
 }  // namespace keystrel::shell::ui
