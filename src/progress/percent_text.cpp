@@ -1,12 +1,12 @@
 #include "progress/percent_text.h"
 
 #include "core/rounding.h"
-#include "typing/formatters.h"
+#include "core/number_format.h"
 
 namespace keystrel::progress {
 
 QString oneDecimalPercent(double percent) {
-  return typing::formatOneDecimal(percent) + QLatin1Char('%');
+  return core::formatOneDecimal(percent) + QLatin1Char('%');
 }
 
 QString wholePercent(double percent) {
