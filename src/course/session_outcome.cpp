@@ -5,7 +5,7 @@ namespace keystrel::course {
 Checkpoint lessonCheckpoint(const QString& lessonId, const CheckpointProgress& progress,
                             const QString& savedAt) {
   return {lessonId,
-          progress.exerciseIndex,
+          static_cast<double>(progress.exerciseIndex),
           static_cast<double>(progress.keystrokes),
           static_cast<double>(progress.errors),
           progress.keyStats,
