@@ -77,6 +77,25 @@ TEST_F(RestoreTest, AJournalThatDoesNotReadBackIsRemovedAndNothingStarts) {
   EXPECT_TRUE(store.isSaving());
 }
 
+// A journal left behind is acted on at the next start, so this is no restore that changed
+// nothing: saving halts and the next start puts the earlier records back.
+TEST_F(RestoreTest, AJournalThatCanNeitherBeVerifiedNorRemovedIsInterrupted) {
+  database->refuseReads = true;
+  database->nextCommitsSucceed = {true, false};  // journal, its removal
+  EXPECT_EQ(restore(), RestoreStatus::Interrupted);
+  EXPECT_TRUE(store.isHalted());
+  ASSERT_TRUE(database->data.contains(StorageKeys::importRestorePoint));
+
+  database->refuseReads = false;
+  testing::FakeDatabaseOpener opener(tasks, database);
+  RecordStore next(tasks);
+  std::optional<RecoveryOutcome> outcome;
+  loadRecords({opener, nullptr, next, clock}, [&](RecoveryOutcome o) { outcome = o; });
+  tasks.runAll();
+  EXPECT_EQ(outcome, RecoveryOutcome::Restored);
+  EXPECT_EQ(database->data, kEarlier);
+}
+
 TEST_F(RestoreTest, AFailedReplacementIsRolledBack) {
   database->nextCommitsSucceed = {true, false};  // journal, apply
   EXPECT_EQ(restore(), RestoreStatus::RolledBack);
