@@ -93,7 +93,9 @@ TEST_F(RestoreTest, AJournalThatCanNeitherBeVerifiedNorRemovedIsInterrupted) {
   loadRecords({opener, nullptr, next, clock}, [&](RecoveryOutcome o) { outcome = o; });
   tasks.runAll();
   EXPECT_EQ(outcome, RecoveryOutcome::Restored);
-  EXPECT_EQ(database->data, kEarlier);
+  EXPECT_FALSE(database->data.contains(StorageKeys::importRestorePoint));
+  EXPECT_EQ(next.readRecord(StorageKeys::history), kEarlier.value(StorageKeys::history));
+  EXPECT_EQ(next.readRecord(StorageKeys::settings), kEarlier.value(StorageKeys::settings));
 }
 
 TEST_F(RestoreTest, AFailedReplacementIsRolledBack) {
