@@ -43,7 +43,8 @@ void LearningRecordValue::clearCheckpoint(const QString& lessonId) {
 }
 
 void LearningRecordValue::resetProgress() {
-  write(course::resetProgress());
+  // Removed rather than written empty: a cleared record is no record, as a backup shows it.
+  m_value.reset();
 }
 
 void LearningRecordValue::write(const std::optional<LearningRecord>& updated) {

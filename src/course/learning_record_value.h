@@ -39,6 +39,7 @@ class LearningRecordValue : public QObject {
   void recordKeyStats(const KeyStatsMap& keyStats);
   void saveCheckpoint(const Checkpoint& checkpoint);
   void clearCheckpoint(const QString& lessonId);
+  // Removes the record, so every screen reads the empty one.
   void resetProgress();
 
  Q_SIGNALS:

@@ -68,10 +68,6 @@ std::optional<LearningRecord> clearCheckpoint(const LearningRecord& record,
   return updated;
 }
 
-LearningRecord resetProgress() {
-  return {};
-}
-
 int completedCount(const LearningRecord& record) {
   return static_cast<int>(record.lessons.size());
 }

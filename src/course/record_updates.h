@@ -37,9 +37,6 @@ LearningRecord saveCheckpoint(const LearningRecord& record, const Checkpoint& ch
 std::optional<LearningRecord> clearCheckpoint(const LearningRecord& record,
                                               const QString& lessonId);
 
-// The record a learner starts with.
-LearningRecord resetProgress();
-
 // How many lessons have been finished at least once.
 int completedCount(const LearningRecord& record);
 

@@ -12,14 +12,6 @@ namespace {
 
 const char* const kFields[] = {"kind", "recordVersion", "operationId", "createdAt", "keys"};
 
-bool hasExactlyFields(const Json& object, const QStringList& names) {
-  if (!object.is_object() || object.size() != static_cast<size_t>(names.size())) return false;
-  for (const QString& name : names) {
-    if (!object.contains(name.toStdString())) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 QString newOperationId(core::RandomSource& random) {

@@ -59,8 +59,13 @@ void applyWithRestorePoint(RecordStore& store, QList<std::optional<QString>> new
             }
             // A journal that cannot be trusted must not stay behind to be acted on later.
             store.commitRecords(kDeleteJournal, CommitScope::Some, [&store, done](bool removed) {
-              if (!removed) store.haltSaving();
-              done(RestoreStatus::NotStarted);
+              if (removed) {
+                done(RestoreStatus::NotStarted);
+                return;
+              }
+              // It stays, and the next start acts on it: not a restore that changed nothing.
+              store.haltSaving();
+              done(RestoreStatus::Interrupted);
             });
           });
         });

@@ -73,5 +73,18 @@ TEST_F(LearningRecordValueTest, NothingToWriteWritesNothing) {
   EXPECT_FALSE(storedText().has_value());
 }
 
+// A cleared record is no record at all, not an empty one written in its place.
+TEST_F(LearningRecordValueTest, ResetRemovesTheRecord) {
+  learning.completeLesson(QStringLiteral("home-row"), 96.0, stats({{"a", 10, 10}}));
+  tasks.runAll();
+  ASSERT_TRUE(database->data.contains(records::StorageKeys::progress));
+  LearningRecordValue other{records, clock};
+  learning.resetProgress();
+  tasks.runAll();
+  EXPECT_FALSE(storedText().has_value());
+  EXPECT_FALSE(database->data.contains(records::StorageKeys::progress));
+  EXPECT_EQ(*other.record(), LearningRecord{});
+}
+
 }  // namespace
 }  // namespace keystrel::course

@@ -75,11 +75,5 @@ TEST(RecordKeyStatsTest, WritesNothingForAnEmptySession) {
   EXPECT_EQ(recorded->keyStats, oneKey("a", 3, 2));
 }
 
-TEST(ResetProgressTest, GivesTheEmptyRecord) {
-  const LearningRecord reset = resetProgress();
-  EXPECT_EQ(completedCount(reset), 0);
-  EXPECT_EQ(reset, LearningRecord::normalise(records::Json()));
-}
-
 }  // namespace
 }  // namespace keystrel::course

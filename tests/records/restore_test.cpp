@@ -77,6 +77,27 @@ TEST_F(RestoreTest, AJournalThatDoesNotReadBackIsRemovedAndNothingStarts) {
   EXPECT_TRUE(store.isSaving());
 }
 
+// A journal left behind is acted on at the next start, so this is no restore that changed
+// nothing: saving halts and the next start puts the earlier records back.
+TEST_F(RestoreTest, AJournalThatCanNeitherBeVerifiedNorRemovedIsInterrupted) {
+  database->refuseReads = true;
+  database->nextCommitsSucceed = {true, false};  // journal, its removal
+  EXPECT_EQ(restore(), RestoreStatus::Interrupted);
+  EXPECT_TRUE(store.isHalted());
+  ASSERT_TRUE(database->data.contains(StorageKeys::importRestorePoint));
+
+  database->refuseReads = false;
+  testing::FakeDatabaseOpener opener(tasks, database);
+  RecordStore next(tasks);
+  std::optional<RecoveryOutcome> outcome;
+  loadRecords({opener, nullptr, next, clock}, [&](RecoveryOutcome o) { outcome = o; });
+  tasks.runAll();
+  EXPECT_EQ(outcome, RecoveryOutcome::Restored);
+  EXPECT_FALSE(database->data.contains(StorageKeys::importRestorePoint));
+  EXPECT_EQ(next.readRecord(StorageKeys::history), kEarlier.value(StorageKeys::history));
+  EXPECT_EQ(next.readRecord(StorageKeys::settings), kEarlier.value(StorageKeys::settings));
+}
+
 TEST_F(RestoreTest, AFailedReplacementIsRolledBack) {
   database->nextCommitsSucceed = {true, false};  // journal, apply
   EXPECT_EQ(restore(), RestoreStatus::RolledBack);
