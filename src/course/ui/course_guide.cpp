@@ -41,8 +41,8 @@ QWidget* partLine(const shell::ui::Palette& palette, int number, const CoursePar
   row->addWidget(figure, 0, Qt::AlignTop);
   auto* words = new QVBoxLayout;
   words->setSpacing(0);
-  words->addWidget(wrappedLabel(part.title, palette, kPartTitleText, line));
-  words->addWidget(wrappedLabel(lessons, palette, shell::ui::kHintText, line));
+  words->addWidget(styledLabel(part.title, palette, kPartTitleText, line));
+  words->addWidget(styledLabel(lessons, palette, shell::ui::kHintText, line));
   row->addLayout(words, 1);
   return line;
 }

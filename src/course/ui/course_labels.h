@@ -12,11 +12,16 @@ struct TextStyle;
 
 namespace keystrel::course::ui {
 
-// A label in the style that wraps onto more lines when narrow.
+// A one-line label in the style.
+QLabel* styledLabel(const QString& text, const shell::ui::Palette& palette,
+                    const shell::ui::TextStyle& style, QWidget* parent);
+
+// A label in the style that wraps onto more lines when narrow. Wrapping costs a text layout at
+// every width the page tries, so short lines that always fit are better one-line labels.
 QLabel* wrappedLabel(const QString& text, const shell::ui::Palette& palette,
                      const shell::ui::TextStyle& style, QWidget* parent);
 
-// The same inside a control that is pressed as a whole: the pointer passes through it.
+// A one-line label inside a control that is pressed as a whole: the pointer passes through it.
 QLabel* passiveLabel(const QString& text, const shell::ui::Palette& palette,
                      const shell::ui::TextStyle& style, QWidget* parent);
 

@@ -26,7 +26,7 @@ QColor colourOf(const shell::ui::Palette& palette, CourseMarker marker) {
     case CourseMarker::Ahead:
       break;
   }
-  return palette.color(ColourRole::Muted);
+  return palette.color(ColourRole::Border);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 using shell::ColourRole;
 
 constexpr shell::ui::TextStyle kCountText{14.0, QFont::Medium, ColourRole::Foreground};
+constexpr shell::ui::TextStyle kStarsText{14.0, std::nullopt, ColourRole::MutedForeground};
 constexpr shell::ui::TextStyle kPercentText{14.0, QFont::Medium, ColourRole::MutedForeground,
                                             shell::ui::TextFamily::Mono};
 
@@ -33,7 +34,7 @@ CourseProgressView::CourseProgressView(const shell::ui::Palette& palette, QWidge
     , m_lessons(label(palette, kCountText, this))
     , m_percent(label(palette, kPercentText, this))
     , m_bar(new LessonsBar(palette, this))
-    , m_stars(label(palette, shell::ui::kMutedText, this)) {
+    , m_stars(label(palette, kStarsText, this)) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(shell::ui::kSpace2);

@@ -33,7 +33,7 @@ CurriculumPartPanel::CurriculumPartPanel(shell::ui::AppContext& context, QWidget
     : QWidget(parent)
     , m_context(context)
     , m_title(shell::ui::sectionHeading(context.palette, QString(), this, kPanelHeading))
-    , m_lessons(wrappedLabel(QString(), context.palette, shell::ui::kHintText, this))
+    , m_lessons(styledLabel(QString(), context.palette, shell::ui::kHintText, this))
     , m_entries(new QVBoxLayout) {
   installAccessibility();
   auto* column = new QVBoxLayout(this);
@@ -84,7 +84,7 @@ QWidget* CurriculumPartPanel::lessonEntry(const QString& lessonId,
   auto* keys = new LessonKeyList(palette, entry);
   keys->setKeys(lesson->keys, layout);
   column->addWidget(keys);
-  column->addWidget(wrappedLabel(passMarkText(*lesson), palette, shell::ui::kHintText, entry));
+  column->addWidget(styledLabel(passMarkText(*lesson), palette, shell::ui::kHintText, entry));
   row->addLayout(column, 1);
   return entry;
 }

@@ -136,7 +136,7 @@ QWidget* LearningPathView::currentStep(const PathStep& step,
                                        QStringLiteral("target"), kCurrentBadge, card));
   head->addStretch(1);
   column->addLayout(head);
-  column->addWidget(wrappedLabel(step.lesson->title, palette, kLessonTitleText, card));
+  column->addWidget(styledLabel(step.lesson->title, palette, kLessonTitleText, card));
   column->addWidget(wrappedLabel(step.lesson->summary, palette, kSummaryText, card));
   auto* keys = new LessonKeyList(palette, card);
   keys->setKeys(step.lesson->keys, layout);
@@ -162,9 +162,10 @@ QWidget* LearningPathView::lockedStep(const PathStep& step) {
   auto* order = new QLabel(step.orderLabel, box);
   shell::ui::applyTextStyle(order, palette, shell::ui::kHintText);
   column->addWidget(order);
-  column->addWidget(wrappedLabel(step.lesson->title, palette, kLockedTitleText, box));
-  column->addWidget(wrappedLabel(step.lesson->summary, palette, kSummaryText, box));
-  column->addWidget(wrappedLabel(step.lockedText, palette, shell::ui::kHintText, box));
+  column->addWidget(styledLabel(step.lesson->title, palette, kLockedTitleText, box));
+  // Short lines that fit the narrowest page.
+  column->addWidget(styledLabel(step.lesson->summary, palette, kSummaryText, box));
+  column->addWidget(styledLabel(step.lockedText, palette, shell::ui::kHintText, box));
   return box;
 }
 

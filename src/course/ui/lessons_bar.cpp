@@ -36,7 +36,7 @@ void LessonsBar::paintEvent(QPaintEvent*) {
   const double radius = track.height() / 2;
   QPainterPath whole;
   whole.addRoundedRect(track, radius, radius);
-  painter.fillPath(whole, m_palette.color(shell::ColourRole::Muted));
+  painter.fillPath(whole, m_palette.color(shell::ColourRole::Border));
   if (m_completed <= 0) return;
   QRectF done = track;
   done.setWidth(track.width() * m_completed / m_total);
