@@ -1,5 +1,6 @@
 #include "host/screens.h"
 
+#include "course/ui/course_screens.h"
 #include "keyboard/ui/keyboard_screens.h"
 #include "typing/ui/typing_screens.h"
 
@@ -7,6 +8,7 @@ namespace keystrel::host {
 
 shell::ui::ScreenRegistry allScreens() {
   shell::ui::ScreenRegistry screens;
+  course::ui::registerScreens(screens);
   keyboard::ui::registerScreens(screens);
   typing::ui::registerScreens(screens);
   return screens;
