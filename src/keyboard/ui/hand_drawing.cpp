@@ -6,7 +6,6 @@
 #include <QtMath>
 
 #include "shell/cubic_bezier.h"
-#include "shell/ui/colour.h"
 #include "shell/ui/cross_fade.h"
 #include "shell/ui/drawing_cache.h"
 #include "shell/ui/motion.h"
@@ -45,11 +44,6 @@ QPainterPath palmPath() {
     }
   }
   return path;
-}
-
-QColor blend(const QColor& from, const QColor& to, double t) {
-  if (t >= 1 || !from.isValid()) return to;
-  return shell::ui::mixed(from, to, t);
 }
 
 // Room around a finger's bar for its glow, in drawing units.
@@ -103,7 +97,10 @@ HandDrawing::HandDrawing(const shell::ui::Palette& palette, shell::ui::Motion& m
     connect(raise, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
   }
   connect(m_colourChange, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
-  connect(&palette, &shell::ui::Palette::changed, this, [this] { applyFingers(false); });
+  connect(&palette, &shell::ui::Palette::changed, this, [this] {
+    forgetPictures();
+    applyFingers(false);
+  });
   applyFingers(false);
 }
 
@@ -147,33 +144,37 @@ HandDrawing::FingerPaint HandDrawing::paintFor(Finger finger) const {
           resolve(m_palette, role->nail, finger), role->glow};
 }
 
-HandDrawing::FingerPaint HandDrawing::currentPaint(int index, double progress) const {
-  const auto slot = static_cast<std::size_t>(index);
-  const FingerPaint& from = m_from.at(slot);
-  const FingerPaint& to = m_to.at(slot);
-  return {blend(from.fill, to.fill, progress), blend(from.outline, to.outline, progress),
-          blend(from.nail, to.nail, progress), to.shadow};
-}
-
 void HandDrawing::applyFingers(bool animate) {
   const double progress = m_colourChange->value();
   m_changing = animate ? QRect() : rect();
+  if (m_picturesRatio != devicePixelRatioF()) forgetPictures();
   for (int i = 0; i < kDrawnFingers; ++i) {
-    const auto slot = static_cast<std::size_t>(i);
-    // A finger cut short mid-fade is drawn as two pictures, which its blended colours may not
-    // tell apart from where it is going: it still changes.
-    const bool fading = progress < 1 && m_from.at(slot) != m_to.at(slot);
-    const FingerPaint now = currentPaint(i, progress);
-    m_from.at(slot) = animate ? now : paintFor(drawnFinger(i));
-    m_to.at(slot) = paintFor(drawnFinger(i));
+    FingerFade& finger = m_fingers.at(static_cast<std::size_t>(i));
+    const FingerPaint look = paintFor(drawnFinger(i));
+    const bool fading = progress < 1 && !finger.from.isNull();
+    const bool changes = fading || finger.to != look;
+    if (animate && changes) {
+      // It goes on from what it shows now: a change cut short is kept as it looks, so no
+      // colour between two looks is ever drawn from the finger's shapes.
+      shell::ui::PlacedPicture shown = pictureOf(i);
+      if (fading) {
+        shown = shell::ui::frozenCrossFade(finger.from, shown, progress,
+                                           finger.fromHalo && !finger.to.shadow);
+      }
+      finger.fromHalo = (fading && finger.fromHalo) || finger.to.shadow;
+      finger.from = std::move(shown);
+    } else {
+      finger.from = {};
+    }
+    if (finger.to != look) finger.toPicture = {};
+    finger.to = look;
     const double raised = fingerRole(drawnFinger(i), m_active, m_secondary) == FingerRole::Active;
     // Only the fingers that change or still move are drawn again.
-    if (animate && (fading || m_from.at(slot) != m_to.at(slot) || raiseOf(i) != raised))
-      m_changing |= fingerArea(i);
+    if (animate && (changes || raiseOf(i) != raised)) m_changing |= fingerArea(i);
     if (animate) {
-      m_raise.at(slot)->animateTo(raised);
+      m_raise.at(static_cast<std::size_t>(i))->animateTo(raised);
     } else {
-      m_raise.at(slot)->jumpTo(raised);
+      m_raise.at(static_cast<std::size_t>(i))->jumpTo(raised);
     }
   }
   if (animate) {
@@ -230,7 +231,7 @@ QRect HandDrawing::fingerArea(int index) const {
       .united(rest.translated(qCeil(top.x()), qCeil(top.y())));
 }
 
-HandDrawing::Layer HandDrawing::fingerLayer(int index, const FingerPaint& look) const {
+shell::ui::PlacedPicture HandDrawing::fingerLayer(int index, const FingerPaint& look) const {
   const FingerPlace place = fingerPlace(index);
   const LayerBox box = fingerBox(place.transform, place.bar, look.shadow);
   shell::ui::DrawingKey key = shell::ui::DrawingKey(u"hand-finger")
@@ -263,7 +264,7 @@ HandDrawing::Layer HandDrawing::fingerLayer(int index, const FingerPaint& look) 
   return {pixmap, box.origin};
 }
 
-HandDrawing::Layer HandDrawing::palmLayer() const {
+shell::ui::PlacedPicture HandDrawing::palmLayer() const {
   const QPainterPath palm = palmPath();
   const QTransform transform = handTransform();
   const LayerBox box = layerBox(transform, palm.boundingRect().adjusted(-kHandStroke, -kHandStroke,
@@ -287,33 +288,53 @@ HandDrawing::Layer HandDrawing::palmLayer() const {
   return {pixmap, box.origin};
 }
 
-void HandDrawing::paintFinger(QPainter& painter, int index) const {
+const shell::ui::PlacedPicture& HandDrawing::pictureOf(int index) {
+  FingerFade& finger = m_fingers.at(static_cast<std::size_t>(index));
+  if (finger.toPicture.isNull()) finger.toPicture = fingerLayer(index, finger.to);
+  return finger.toPicture;
+}
+
+void HandDrawing::forgetPictures() {
+  m_picturesRatio = devicePixelRatioF();
+  m_palm = {};
+  for (FingerFade& finger : m_fingers) {
+    finger.from = {};
+    finger.toPicture = {};
+  }
+}
+
+void HandDrawing::paintFinger(QPainter& painter, int index) {
   const FingerPlace place = fingerPlace(index);
   const QPointF raised = raisedBy(place.transform, kFingerRaise * raiseOf(index));
-  const auto slot = static_cast<std::size_t>(index);
-  const FingerPaint& from = m_from.at(slot);
-  const FingerPaint& to = m_to.at(slot);
-  shell::ui::paintCrossFade(painter, from, to, m_colourChange->value(), from.shadow && !to.shadow,
-                            [&](const FingerPaint& look) {
-                              const Layer layer = fingerLayer(index, look);
-                              painter.drawPixmap(layer.origin + raised, layer.pixmap);
-                            });
+  const shell::ui::PlacedPicture& to = pictureOf(index);
+  const FingerFade& finger = m_fingers.at(static_cast<std::size_t>(index));
+  const auto draw = [&](const shell::ui::PlacedPicture& picture) {
+    painter.drawPixmap(QPointF(picture.origin) + raised, picture.pixmap);
+  };
+  if (finger.from.isNull()) {
+    draw(to);
+    return;
+  }
+  shell::ui::paintCrossFade(painter, finger.from, to, m_colourChange->value(),
+                            finger.fromHalo && !finger.to.shadow, draw);
 }
 
 void HandDrawing::paintEvent(QPaintEvent* event) {
   if (size().isEmpty()) return;
+  if (m_picturesRatio != devicePixelRatioF()) forgetPictures();
   QPainter painter(this);
   const QRect dirty = event->rect();
   const auto needed = [&](int index) { return fingerArea(index).intersects(dirty); };
   for (int i = 0; i < kThumbIndex; ++i) {
     if (needed(i)) paintFinger(painter, i);
   }
-  const Layer palm = palmLayer();
-  painter.drawPixmap(palm.origin, palm.pixmap);
+  if (m_palm.isNull()) m_palm = palmLayer();
+  painter.drawPixmap(m_palm.origin, m_palm.pixmap);
   if (needed(kThumbIndex)) paintFinger(painter, kThumbIndex);
 }
 
 void HandDrawing::resizeEvent(QResizeEvent*) {
+  forgetPictures();
   m_changing = rect();
 }
 

@@ -31,15 +31,6 @@ QColor withAlpha(QColor colour, double alpha) {
   return colour;
 }
 
-QColor between(const QColor& from, const QColor& to, double t) {
-  if (t <= 0) return from;
-  if (t >= 1) return to;
-  // Transparent ends fade in and out rather than blending through black.
-  if (from.alpha() == 0) return withAlpha(to, t);
-  if (to.alpha() == 0) return withAlpha(from, 1 - t);
-  return mixed(from, to, t);
-}
-
 // A key's outline grown by `grow`, with corners of `corner`; with a joined cell, the two as one
 // shape: the corners where they meet are squared, so no seam or notch shows.
 QPainterPath keyPath(const QRectF& rect, const QRectF& joined, double grow, double corner) {
@@ -109,16 +100,6 @@ KeyColours keyColours(const shell::ui::Palette& palette, const KeyLook& look, bo
     }
   }
   return colours;
-}
-
-KeyColours blended(const KeyColours& from, const KeyColours& to, double colourProgress,
-                   double offsetProgress) {
-  return {between(from.face, to.face, colourProgress),
-          between(from.border, to.border, colourProgress),
-          between(from.text, to.text, colourProgress),
-          between(from.edge, to.edge, colourProgress),
-          between(from.ring, to.ring, colourProgress),
-          from.offsetY + (to.offsetY - from.offsetY) * offsetProgress};
 }
 
 void paintKeyBody(QPainter& painter, const QRectF& rect, double radius, const KeyColours& colours,
