@@ -1,7 +1,6 @@
 #include "host/startup.h"
 
 #include <QApplication>
-#include <QPixmapCache>
 #include <QDeadlineTimer>
 
 #include "host/app_identity.h"
@@ -80,7 +79,6 @@ struct ProgramParts {
 namespace {
 
 constexpr int kExitWaitMs = 3000;
-constexpr int kPictureCacheKb = 48 * 1024;
 
 void loadAndBuildFrame(Program& program);
 
@@ -133,9 +131,6 @@ std::unique_ptr<Program> openProgram() {
   keyboard::keyboardLayouts();
   shell::ui::registerEmbeddedFonts();
   QApplication::setFont(shell::ui::interfaceFont(16));
-  // Keys, fingers and captions are shared pictures; leave room for every look of a keyboard
-  // and both hands at twice the pixel density, so typing never redraws one.
-  QPixmapCache::setCacheLimit(kPictureCacheKb);
 
   auto program = std::make_unique<Program>();
   Program& p = *program;

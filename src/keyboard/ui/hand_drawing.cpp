@@ -104,6 +104,10 @@ HandDrawing::HandDrawing(const shell::ui::Palette& palette, shell::ui::Motion& m
   applyFingers(false);
 }
 
+void HandDrawing::setBackdrop(shell::ColourRole role) {
+  m_backdrop.set(*this, role);
+}
+
 void HandDrawing::setFingers(std::optional<Finger> active, std::optional<Finger> secondary) {
   if (active == m_active && secondary == m_secondary) return;
   m_active = active;
@@ -146,7 +150,7 @@ HandDrawing::FingerPaint HandDrawing::paintFor(Finger finger) const {
 
 void HandDrawing::applyFingers(bool animate) {
   const double progress = m_colourChange->value();
-  m_changing = animate ? QRect() : rect();
+  m_changing = animate ? QRegion() : QRegion(rect());
   if (m_picturesRatio != devicePixelRatioF()) forgetPictures();
   for (int i = 0; i < kDrawnFingers; ++i) {
     FingerFade& finger = m_fingers.at(static_cast<std::size_t>(i));
@@ -322,15 +326,20 @@ void HandDrawing::paintFinger(QPainter& painter, int index) {
 void HandDrawing::paintEvent(QPaintEvent* event) {
   if (size().isEmpty()) return;
   if (m_picturesRatio != devicePixelRatioF()) forgetPictures();
-  QPainter painter(this);
-  const QRect dirty = event->rect();
-  const auto needed = [&](int index) { return fingerArea(index).intersects(dirty); };
-  for (int i = 0; i < kThumbIndex; ++i) {
-    if (needed(i)) paintFinger(painter, i);
-  }
   if (m_palm.isNull()) m_palm = palmLayer();
-  painter.drawPixmap(m_palm.origin, m_palm.pixmap);
-  if (needed(kThumbIndex)) paintFinger(painter, kThumbIndex);
+  QPainter painter(this);
+  // Rectangle by rectangle: Qt draws a picture clipped to a rectangle on its fast path, and
+  // clipped to any other shape line by line.
+  for (const QRect& dirty : event->region()) {
+    painter.setClipRect(dirty);
+    m_backdrop.paint(painter, dirty, m_palette);
+    const auto needed = [&](int index) { return fingerArea(index).intersects(dirty); };
+    for (int i = 0; i < kThumbIndex; ++i) {
+      if (needed(i)) paintFinger(painter, i);
+    }
+    painter.drawPixmap(m_palm.origin, m_palm.pixmap);
+    if (needed(kThumbIndex)) paintFinger(painter, kThumbIndex);
+  }
 }
 
 void HandDrawing::resizeEvent(QResizeEvent*) {

@@ -5,12 +5,14 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QRegion>
 #include <QTransform>
 #include <QWidget>
 
 #include "keyboard/finger.h"
 #include "keyboard/hand_shape.h"
 #include "keyboard/ui/hand_style.h"
+#include "shell/ui/backdrop.h"
 #include "shell/ui/cross_fade.h"
 
 namespace keystrel::shell::ui {
@@ -30,6 +32,9 @@ class HandDrawing : public QWidget {
  public:
   HandDrawing(const shell::ui::Palette& palette, shell::ui::Motion& motion, HandSide side,
               QWidget* parent = nullptr, const HandStyle& style = kHandStyle);
+  // Fills the room around the hand with `role`, for a hand on a surface of that colour: a
+  // change of finger then repaints only the fingers, not what lies behind them.
+  void setBackdrop(shell::ColourRole role);
   void setFingers(std::optional<Finger> active, std::optional<Finger> secondary);
   std::optional<Finger> activeFinger() const { return m_active; }
   std::optional<Finger> secondaryFinger() const { return m_secondary; }
@@ -92,7 +97,8 @@ class HandDrawing : public QWidget {
   std::array<FingerFade, kDrawnFingers> m_fingers{};
   shell::ui::PlacedPicture m_palm;
   qreal m_picturesRatio = 0;  // the pixel ratio they were drawn for
-  QRect m_changing;           // where the fingers that change are drawn
+  QRegion m_changing;         // where the fingers that change are drawn
+  shell::ui::Backdrop m_backdrop;
 };
 
 }  // namespace keystrel::keyboard::ui

@@ -93,6 +93,7 @@ OnScreenKeyboard::OnScreenKeyboard(const shell::ui::Palette& palette, shell::ui:
     m_coloursOfLook.clear();
     forgetPictures();
     refreshLooks(false);
+    if (m_backdrop.isSet()) update();
   });
   rebuildGeometry();
   refreshLooks(false);
@@ -110,6 +111,10 @@ void OnScreenKeyboard::setHighlight(const KeyHighlight& highlight) {
   if (highlight == m_highlight) return;
   m_highlight = highlight;
   refreshLooks(true);
+}
+
+void OnScreenKeyboard::setBackdrop(shell::ColourRole role) {
+  m_backdrop.set(*this, role);
 }
 
 void OnScreenKeyboard::makeClickable(const QString& label) {
@@ -302,6 +307,7 @@ void OnScreenKeyboard::paintEvent(QPaintEvent* event) {
   if (m_geometry.keys.isEmpty() || m_keys.size() != m_geometry.keys.size()) return;
   if (m_picturesRatio != devicePixelRatioF()) forgetPictures();
   QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
   const QPointF origin = keyboardRect().topLeft();
   const double colourProgress = m_colourChange->value();
   const double liftProgress = m_lift->value();
@@ -310,6 +316,7 @@ void OnScreenKeyboard::paintEvent(QPaintEvent* event) {
   for (const QRect& dirty : event->region()) {
     painter.resetTransform();
     painter.setClipRect(dirty);
+    m_backdrop.paint(painter, dirty, m_palette);
     painter.translate(origin);
     const QRectF area = QRectF(dirty).translated(-origin);
     const auto needed = [&](qsizetype i) {

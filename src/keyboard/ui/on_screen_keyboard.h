@@ -14,6 +14,7 @@
 #include "keyboard/keyboard_geometry.h"
 #include "keyboard/keyboard_layout.h"
 #include "keyboard/ui/key_colours.h"
+#include "shell/ui/backdrop.h"
 #include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/cross_fade.h"
 
@@ -44,6 +45,9 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   // Redraws only when something changed.
   void setHighlight(const KeyHighlight& highlight);
   const KeyHighlight& highlight() const { return m_highlight; }
+  // Fills the room around the keys with `role`, for a keyboard on a surface of that colour:
+  // a keystroke then repaints only the keys, not what lies behind them.
+  void setBackdrop(shell::ColourRole role);
   // Makes the character keys buttons; `label` names the keyboard for screen readers.
   void makeClickable(const QString& label = QStringLiteral("Keyboard"));
   bool isClickable() const { return m_clickable; }
@@ -116,6 +120,7 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   shell::ui::Tween* m_colourChange;
   shell::ui::Tween* m_lift;
   QList<KeyButton*> m_buttons;
+  shell::ui::Backdrop m_backdrop;
   QList<std::pair<std::pair<LegendFace, double>, QFont>> m_fonts;  // by face and size
   bool m_clickable = false;
 };
