@@ -8,6 +8,7 @@
 #include "shell/cubic_bezier.h"
 #include "shell/ui/cross_fade.h"
 #include "shell/ui/drawing_cache.h"
+#include "shell/ui/item_fades.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/tween.h"
@@ -88,15 +89,17 @@ HandDrawing::HandDrawing(const shell::ui::Palette& palette, shell::ui::Motion& m
     , m_palette(palette)
     , m_style(style)
     , m_side(side)
-    , m_colourChange(new shell::ui::Tween(motion, kChangeMs, shell::kEaseOut, this)) {
+    , m_fades(new shell::ui::ItemFades(motion, kChangeMs, this)) {
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
-  for (shell::ui::Tween*& raise : m_raise) {
+  for (int i = 0; i < kDrawnFingers; ++i) {
+    shell::ui::Tween*& raise = m_raise.at(static_cast<std::size_t>(i));
     raise = new shell::ui::Tween(motion, kChangeMs, kRaiseCurve, this);
-    connect(raise, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
+    connect(raise, &shell::ui::Tween::valueChanged, this, [this, i] { update(fingerArea(i)); });
   }
-  connect(m_colourChange, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
+  m_fades->setCount(kDrawnFingers);
+  connect(m_fades, &shell::ui::ItemFades::stepped, this, &HandDrawing::repaintChanging);
   connect(&palette, &shell::ui::Palette::changed, this, [this] {
     forgetPictures();
     applyFingers(false);
@@ -149,45 +152,64 @@ HandDrawing::FingerPaint HandDrawing::paintFor(Finger finger) const {
 }
 
 void HandDrawing::applyFingers(bool animate) {
-  const double progress = m_colourChange->value();
-  m_changing = animate ? QRegion() : QRegion(rect());
   if (m_picturesRatio != devicePixelRatioF()) forgetPictures();
+  if (!animate) {
+    m_fades->setCount(kDrawnFingers);
+    m_changingFingers.clear();
+    for (FingerFade& finger : m_fingers)
+      finger.from = {};
+  }
+  QRegion changing = animate ? QRegion() : QRegion(rect());
   for (int i = 0; i < kDrawnFingers; ++i) {
     FingerFade& finger = m_fingers.at(static_cast<std::size_t>(i));
     const FingerPaint look = paintFor(drawnFinger(i));
-    const bool fading = progress < 1 && !finger.from.isNull();
-    const bool changes = fading || finger.to != look;
-    if (animate && changes) {
+    if (animate && finger.to != look) {
       // It goes on from what it shows now: a change cut short is kept as it looks, so no
       // colour between two looks is ever drawn from the finger's shapes.
       shell::ui::PlacedPicture shown = pictureOf(i);
-      if (fading) {
-        shown = shell::ui::frozenCrossFade(finger.from, shown, progress,
+      const bool moving = m_fades->isChanging(i) && !finger.from.isNull();
+      if (moving) {
+        shown = shell::ui::frozenCrossFade(finger.from, shown, colourProgress(i),
                                            finger.fromHalo && !finger.to.shadow);
       }
-      finger.fromHalo = (fading && finger.fromHalo) || finger.to.shadow;
+      finger.fromHalo = (moving && finger.fromHalo) || finger.to.shadow;
       finger.from = std::move(shown);
-    } else {
-      finger.from = {};
+      m_fades->start(i);
+      if (!m_fades->isChanging(i)) {
+        finger.from = {};  // under reduced motion
+      } else if (!m_changingFingers.contains(i)) {
+        m_changingFingers.append(i);
+      }
+      changing |= fingerArea(i);
     }
     if (finger.to != look) finger.toPicture = {};
     finger.to = look;
+    shell::ui::Tween* raise = m_raise.at(static_cast<std::size_t>(i));
     const double raised = fingerRole(drawnFinger(i), m_active, m_secondary) == FingerRole::Active;
-    // Only the fingers that change or still move are drawn again.
-    if (animate && (changes || raiseOf(i) != raised)) m_changing |= fingerArea(i);
     if (animate) {
-      m_raise.at(static_cast<std::size_t>(i))->animateTo(raised);
+      raise->animateTo(raised);
     } else {
-      m_raise.at(static_cast<std::size_t>(i))->jumpTo(raised);
+      raise->jumpTo(raised);
     }
   }
-  if (animate) {
-    m_colourChange->jumpTo(0);
-    m_colourChange->animateTo(1);
-  } else {
-    m_colourChange->jumpTo(1);
-  }
-  update(m_changing);
+  update(changing);
+}
+
+void HandDrawing::repaintChanging() {
+  QRegion changing;
+  for (const int i : std::as_const(m_changingFingers))
+    changing |= fingerArea(i);
+  // A finger whose change has ended is drawn at its end this once, then only as its look.
+  m_changingFingers.removeIf([this](int i) {
+    if (m_fades->isChanging(i)) return false;
+    m_fingers.at(static_cast<std::size_t>(i)).from = {};
+    return true;
+  });
+  update(changing);
+}
+
+double HandDrawing::colourProgress(int index) const {
+  return m_fades->progress(index, kChangeMs, shell::kEaseOut);
 }
 
 QTransform HandDrawing::handTransform() const {
@@ -319,7 +341,7 @@ void HandDrawing::paintFinger(QPainter& painter, int index) {
     draw(to);
     return;
   }
-  shell::ui::paintCrossFade(painter, finger.from, to, m_colourChange->value(),
+  shell::ui::paintCrossFade(painter, finger.from, to, colourProgress(index),
                             finger.fromHalo && !finger.to.shadow, draw);
 }
 
@@ -344,7 +366,6 @@ void HandDrawing::paintEvent(QPaintEvent* event) {
 
 void HandDrawing::resizeEvent(QResizeEvent*) {
   forgetPictures();
-  m_changing = rect();
 }
 
 }  // namespace keystrel::keyboard::ui

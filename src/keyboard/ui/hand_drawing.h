@@ -4,8 +4,8 @@
 #include <optional>
 
 #include <QColor>
+#include <QList>
 #include <QPixmap>
-#include <QRegion>
 #include <QTransform>
 #include <QWidget>
 
@@ -18,6 +18,7 @@
 namespace keystrel::shell::ui {
 class Motion;
 class Palette;
+class ItemFades;
 class Tween;
 }  // namespace keystrel::shell::ui
 
@@ -68,6 +69,9 @@ class HandDrawing : public QWidget {
   Finger drawnFinger(int index) const;
   FingerPaint paintFor(Finger finger) const;
   void applyFingers(bool animate);
+  // Repaints the fingers still changing colour, on each frame of their changes.
+  void repaintChanging();
+  double colourProgress(int index) const;
   QTransform handTransform() const;
   FingerPlace fingerPlace(int index) const;
   // Where a finger may be drawn, lowered or raised, in this widget's coordinates.
@@ -85,7 +89,8 @@ class HandDrawing : public QWidget {
   std::optional<Finger> m_active;
   std::optional<Finger> m_secondary;
   std::array<shell::ui::Tween*, kDrawnFingers> m_raise{};
-  shell::ui::Tween* m_colourChange;
+  shell::ui::ItemFades* m_fades;  // each finger's change of colour, on its own time
+  QList<int> m_changingFingers;
   // A finger on its way to a look: from a picture (its last look, or what a change cut short
   // was showing) to the look's own picture.
   struct FingerFade {
@@ -97,7 +102,6 @@ class HandDrawing : public QWidget {
   std::array<FingerFade, kDrawnFingers> m_fingers{};
   shell::ui::PlacedPicture m_palm;
   qreal m_picturesRatio = 0;  // the pixel ratio they were drawn for
-  QRegion m_changing;         // where the fingers that change are drawn
   shell::ui::Backdrop m_backdrop;
 };
 

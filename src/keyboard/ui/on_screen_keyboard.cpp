@@ -15,10 +15,10 @@
 #include "shell/ui/cross_fade.h"
 #include "shell/ui/drawing_cache.h"
 #include "shell/ui/fonts.h"
+#include "shell/ui/item_fades.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
-#include "shell/ui/tween.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
@@ -79,16 +79,12 @@ OnScreenKeyboard::OnScreenKeyboard(const shell::ui::Palette& palette, shell::ui:
     , m_palette(palette)
     , m_motion(motion)
     , m_layout(&layout)
-    , m_colourChange(new shell::ui::Tween(motion, kColourChangeMs, shell::kEaseOut, this))
-    , m_lift(new shell::ui::Tween(motion, kLiftMs, shell::kEaseOut, this)) {
+    , m_fades(new shell::ui::ItemFades(motion, std::max(kColourChangeMs, kLiftMs), this)) {
   installAccessibility();
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
-  m_colourChange->jumpTo(1);
-  m_lift->jumpTo(1);
-  connect(m_colourChange, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
-  connect(m_lift, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
+  connect(m_fades, &shell::ui::ItemFades::stepped, this, &OnScreenKeyboard::repaintChanging);
   connect(&palette, &shell::ui::Palette::changed, this, [this] {
     m_coloursOfLook.clear();
     forgetPictures();
@@ -223,14 +219,17 @@ void OnScreenKeyboard::updateButtonNames() {
 }
 
 void OnScreenKeyboard::refreshLooks(bool animate) {
-  const double colourProgress = m_colourChange->value();
-  const double liftProgress = m_lift->value();
-  const bool wasMoving = colourProgress < 1 || liftProgress < 1;
   const bool sameKeys = m_keys.size() == m_geometry.keys.size();
   if (!sameKeys) m_keys = QList<KeyFade>(m_geometry.keys.size());
   if (m_picturesRatio != devicePixelRatioF()) forgetPictures();
   const bool canAnimate = animate && sameKeys;
-  m_changing = sameKeys ? QRegion() : QRegion(rect());
+  if (!canAnimate) {
+    m_fades->setCount(m_keys.size());
+    m_changingKeys.clear();
+    for (KeyFade& key : m_keys)
+      key.from = {};
+  }
+  QRegion changing = sameKeys ? QRegion() : QRegion(rect());
   const QPointF origin = keyboardRect().topLeft();
   m_looks.clear();
   for (qsizetype i = 0; i < m_geometry.keys.size(); ++i) {
@@ -241,44 +240,62 @@ void OnScreenKeyboard::refreshLooks(bool animate) {
     // Under reduced motion keys keep their place and only change colour.
     if (m_motion.reducedMotion()) colours.offsetY = 0;
     KeyFade& key = m_keys[i];
-    const bool moving = wasMoving && !key.from.isNull();
-    if (sameKeys && !moving && key.to == colours) {
-      key.from = {};
-      continue;
-    }
+    // A key on its way to the same look goes on as it was.
+    if (sameKeys && key.to == colours) continue;
     const QRectF before = key.area;
     if (canAnimate) {
       // It goes on from what it shows now: a change cut short is kept as it looks, so no
       // colour between two looks is ever drawn from the key's shapes.
       shell::ui::PlacedPicture shown = pictureOf(i);
+      const bool moving = m_fades->isChanging(i) && !key.from.isNull();
       if (moving) {
-        shown = shell::ui::frozenCrossFade(key.from, shown, colourProgress,
+        shown = shell::ui::frozenCrossFade(key.from, shown, colourProgress(i),
                                            key.fromHalo && !hasRing(key.to));
       }
-      key.fromOffset = moving ? key.fromOffset + (key.to.offsetY - key.fromOffset) * liftProgress
-                              : key.to.offsetY;
-      key.fromHalo = (moving && key.fromHalo && colourProgress < 1) || hasRing(key.to);
+      key.fromOffset = offsetOf(i);
+      key.fromHalo = (moving && key.fromHalo && colourProgress(i) < 1) || hasRing(key.to);
       key.from = std::move(shown);
-    } else {
-      key.from = {};
+      m_fades->start(i);
+      if (!m_fades->isChanging(i)) {
+        key.from = {};  // under reduced motion
+      } else if (!m_changingKeys.contains(i)) {
+        m_changingKeys.append(i);
+      }
     }
     if (!sameLook(key.to, colours)) key.toPicture = {};
     key.to = colours;
     key.area = areaOf(i);
-    m_changing |= before.translated(origin).toAlignedRect();
-    m_changing |= key.area.translated(origin).toAlignedRect();
-  }
-  if (canAnimate) {
-    m_colourChange->jumpTo(0);
-    m_lift->jumpTo(0);
-    m_colourChange->animateTo(1);
-    m_lift->animateTo(1);
-  } else {
-    m_colourChange->jumpTo(1);
-    m_lift->jumpTo(1);
+    changing |= before.translated(origin).toAlignedRect();
+    changing |= key.area.translated(origin).toAlignedRect();
   }
   updateButtonNames();
-  update(m_changing);
+  update(changing);
+}
+
+void OnScreenKeyboard::repaintChanging() {
+  const QPointF origin = keyboardRect().topLeft();
+  QRegion changing;
+  for (const qsizetype i : std::as_const(m_changingKeys))
+    changing |= m_keys.at(i).area.translated(origin).toAlignedRect();
+  // A key whose change has ended is drawn at its end this once, then only as its look.
+  m_changingKeys.removeIf([this](qsizetype i) {
+    if (m_fades->isChanging(i)) return false;
+    m_keys[i].from = {};
+    m_keys[i].area = areaOf(i);
+    return true;
+  });
+  update(changing);
+}
+
+double OnScreenKeyboard::colourProgress(qsizetype index) const {
+  return m_fades->progress(index, kColourChangeMs, shell::kEaseOut);
+}
+
+double OnScreenKeyboard::offsetOf(qsizetype index) const {
+  const KeyFade& key = m_keys.at(index);
+  if (key.from.isNull()) return key.to.offsetY;
+  const double progress = m_fades->progress(index, kLiftMs, shell::kEaseOut);
+  return key.fromOffset + (key.to.offsetY - key.fromOffset) * progress;
 }
 
 QRectF OnScreenKeyboard::areaOf(qsizetype index) const {
@@ -309,8 +326,6 @@ void OnScreenKeyboard::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF origin = keyboardRect().topLeft();
-  const double colourProgress = m_colourChange->value();
-  const double liftProgress = m_lift->value();
   // Rectangle by rectangle: Qt draws a picture clipped to a rectangle on its fast path, and
   // clipped to any other shape line by line.
   for (const QRect& dirty : event->region()) {
@@ -326,29 +341,25 @@ void OnScreenKeyboard::paintEvent(QPaintEvent* event) {
     // Targets last, so their rings lie over the neighbouring keys.
     for (const bool targets : {false, true}) {
       for (qsizetype i = 0; i < m_geometry.keys.size(); ++i) {
-        if ((m_looks.at(i).state == KeyState::Target) == targets && needed(i))
-          paintKey(painter, i, colourProgress, liftProgress);
+        if ((m_looks.at(i).state == KeyState::Target) == targets && needed(i)) paintKey(painter, i);
       }
     }
   }
 }
 
-void OnScreenKeyboard::paintKey(QPainter& painter, qsizetype index, double colourProgress,
-                                double offsetProgress) {
+void OnScreenKeyboard::paintKey(QPainter& painter, qsizetype index) {
   const shell::ui::PlacedPicture& to = pictureOf(index);
   const KeyFade& key = m_keys.at(index);
-  const bool still = key.from.isNull();
-  const double offsetY =
-      still ? key.to.offsetY : key.fromOffset + (key.to.offsetY - key.fromOffset) * offsetProgress;
+  const double offsetY = offsetOf(index);
   const auto draw = [&](const shell::ui::PlacedPicture& picture) {
     painter.drawPixmap(QPointF(picture.origin) + QPointF(0, offsetY), picture.pixmap);
   };
-  if (still) {
+  if (key.from.isNull()) {
     draw(to);
     return;
   }
-  shell::ui::paintCrossFade(painter, key.from, to, colourProgress, key.fromHalo && !hasRing(key.to),
-                            draw);
+  shell::ui::paintCrossFade(painter, key.from, to, colourProgress(index),
+                            key.fromHalo && !hasRing(key.to), draw);
 }
 
 void OnScreenKeyboard::forgetPictures() {

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
-#include <QRegion>
 #include <QWidget>
 
 #include "keyboard/key_state.h"
@@ -21,7 +20,7 @@
 namespace keystrel::shell::ui {
 class Motion;
 class Palette;
-class Tween;
+class ItemFades;
 }  // namespace keystrel::shell::ui
 
 namespace keystrel::keyboard::ui {
@@ -79,7 +78,12 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   void refreshLooks(bool animate);
   KeyColours coloursOf(const KeyLook& look, bool modifier);
   void updateButtonNames();
-  void paintKey(QPainter& painter, qsizetype index, double colourProgress, double offsetProgress);
+  // Repaints the keys still changing, on each frame of their changes.
+  void repaintChanging();
+  double colourProgress(qsizetype index) const;
+  // How far a key is lifted or pushed now.
+  double offsetOf(qsizetype index) const;
+  void paintKey(QPainter& painter, qsizetype index);
   // The picture of the look a key goes to, kept until its look changes.
   const shell::ui::PlacedPicture& pictureOf(qsizetype index);
   // A key's picture in one look, drawn in place: shared, so a look is drawn once.
@@ -115,10 +119,10 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   QList<KeyFade> m_keys;
   qreal m_picturesRatio = 0;               // the pixel ratio they were drawn for
   QHash<int, KeyColours> m_coloursOfLook;  // by look, for the current theme
-  // Around the keys that change colour or move: a keystroke and its frames repaint only these.
-  QRegion m_changing;
-  shell::ui::Tween* m_colourChange;
-  shell::ui::Tween* m_lift;
+  // Each key changes on its own time; a keystroke and each frame repaint only the keys that
+  // change.
+  shell::ui::ItemFades* m_fades;
+  QList<qsizetype> m_changingKeys;
   QList<KeyButton*> m_buttons;
   shell::ui::Backdrop m_backdrop;
   QList<std::pair<std::pair<LegendFace, double>, QFont>> m_fonts;  // by face and size
