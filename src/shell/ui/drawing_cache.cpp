@@ -96,7 +96,7 @@ class SharedDrawings {
     if (ratio != m_ratio) {
       m_pictures.clear();
       m_ratio = ratio;
-      m_pictures.setMaxCost(static_cast<qsizetype>(kSharedBytesAtRatioOne * ratio * ratio));
+      m_pictures.setMaxCost(static_cast<qsizetype>(sharedDrawingsRoom(ratio)));
     }
     // One larger than the whole cache is still returned; the cache just cannot keep it.
     m_pictures.insert(key, new QPixmap(pixmap), bytesOf(pixmap));
@@ -148,6 +148,10 @@ QPixmap sharedDrawing(DrawingKey key, const QSize& size, qreal ratio,
   }
   drawings.insert(fullKey, pixmap, ratio);
   return pixmap;
+}
+
+qint64 sharedDrawingsRoom(qreal ratio) {
+  return static_cast<qint64>(static_cast<double>(kSharedBytesAtRatioOne) * ratio * ratio);
 }
 
 SharedDrawingsHeld sharedDrawingsHeld() {

@@ -61,6 +61,8 @@ struct SharedDrawingsHeld {
   QList<qreal> ratios;  // each pixel ratio some picture is held for, once
 };
 SharedDrawingsHeld sharedDrawingsHeld();
+// The most the shared drawings keep at a pixel ratio, in bytes.
+qint64 sharedDrawingsRoom(qreal ratio);
 // Lets go of every shared drawing.
 void forgetSharedDrawings();
 
