@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QPixmapCache>
 
 #include "host/app_identity.h"
 #include "host/host_operations.h"
@@ -80,7 +79,6 @@ struct ProgramParts {
 namespace {
 
 constexpr int kExitWaitMs = 3000;
-constexpr int kPictureCacheKb = 48 * 1024;
 
 void loadAndBuildFrame(Program& program);
 
@@ -134,9 +132,6 @@ std::unique_ptr<Program> openProgram() {
   shell::ui::registerEmbeddedFonts();
   QApplication::setFont(
       shell::ui::fontAtSize(shell::ui::TextFamily::Interface, shell::ui::kBaseTextPx));
-  // Keys, fingers and captions are shared pictures; leave room for every look of a keyboard
-  // and both hands at twice the pixel density, so typing never redraws one.
-  QPixmapCache::setCacheLimit(kPictureCacheKb);
 
   auto program = std::make_unique<Program>();
   Program& p = *program;

@@ -9,13 +9,13 @@
 #include "shell/ui/colour.h"
 #include "shell/ui/cross_fade.h"
 #include "shell/ui/drawing_cache.h"
+#include "shell/ui/item_fades.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_repaint.h"
 #include "shell/ui/tween.h"
 
 namespace keystrel::keyboard::ui {
-using shell::ui::tweened;
 using shell::ui::withOpacity;
 
 namespace {
@@ -88,17 +88,26 @@ HandDrawing::HandDrawing(const shell::ui::Palette& palette, shell::ui::Motion& m
     , m_palette(palette)
     , m_style(style)
     , m_side(side)
-    , m_colourChange(new shell::ui::Tween(motion, kChangeMs, shell::kEaseOut, this)) {
+    , m_fades(new shell::ui::ItemFades(motion, kChangeMs, this)) {
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
-  for (shell::ui::Tween*& raise : m_raise) {
+  for (int i = 0; i < kDrawnFingers; ++i) {
+    shell::ui::Tween*& raise = m_raise.at(static_cast<std::size_t>(i));
     raise = new shell::ui::Tween(motion, kChangeMs, kRaiseCurve, this);
-    connect(raise, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
+    connect(raise, &shell::ui::Tween::valueChanged, this, [this, i] { update(fingerArea(i)); });
   }
-  connect(m_colourChange, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
-  shell::ui::repaintOnThemeChange(this, palette, [this] { applyFingers(false); });
+  m_fades->setCount(kDrawnFingers);
+  connect(m_fades, &shell::ui::ItemFades::stepped, this, &HandDrawing::repaintChanging);
+  shell::ui::repaintOnThemeChange(this, palette, [this] {
+    forgetPictures();
+    applyFingers(false);
+  });
   applyFingers(false);
+}
+
+void HandDrawing::setBackdrop(shell::ColourRole role) {
+  m_backdrop.set(*this, role);
 }
 
 void HandDrawing::setFingers(std::optional<Finger> active, std::optional<Finger> secondary) {
@@ -141,42 +150,65 @@ HandDrawing::FingerPaint HandDrawing::paintFor(Finger finger) const {
           resolve(m_palette, role->nail, finger), role->glow};
 }
 
-HandDrawing::FingerPaint HandDrawing::currentPaint(int index, double progress) const {
-  const auto slot = static_cast<std::size_t>(index);
-  const FingerPaint& from = m_from.at(slot);
-  const FingerPaint& to = m_to.at(slot);
-  return {tweened(from.fill, to.fill, progress), tweened(from.outline, to.outline, progress),
-          tweened(from.nail, to.nail, progress), to.shadow};
-}
-
 void HandDrawing::applyFingers(bool animate) {
-  const double progress = m_colourChange->value();
-  m_changing = animate ? QRect() : rect();
+  if (m_picturesRatio != devicePixelRatioF()) forgetPictures();
+  if (!animate) {
+    m_fades->setCount(kDrawnFingers);
+    m_changingFingers.clear();
+    for (FingerFade& finger : m_fingers)
+      finger.from = {};
+  }
+  QRegion changing = animate ? QRegion() : QRegion(rect());
   for (int i = 0; i < kDrawnFingers; ++i) {
-    const auto slot = static_cast<std::size_t>(i);
-    // A finger cut short mid-fade is drawn as two pictures, which its blended colours may not
-    // tell apart from where it is going: it still changes.
-    const bool fading = progress < 1 && m_from.at(slot) != m_to.at(slot);
-    const FingerPaint now = currentPaint(i, progress);
-    m_from.at(slot) = animate ? now : paintFor(drawnFinger(i));
-    m_to.at(slot) = paintFor(drawnFinger(i));
+    FingerFade& finger = m_fingers.at(static_cast<std::size_t>(i));
+    const FingerPaint look = paintFor(drawnFinger(i));
+    if (animate && finger.to != look) {
+      // It goes on from what it shows now: a change cut short is kept as it looks, so no
+      // colour between two looks is ever drawn from the finger's shapes.
+      shell::ui::PlacedPicture shown = pictureOf(i);
+      const bool moving = m_fades->isChanging(i) && !finger.from.isNull();
+      if (moving) {
+        shown = shell::ui::frozenCrossFade(finger.from, shown, colourProgress(i),
+                                           finger.fromHalo && !finger.to.shadow);
+      }
+      finger.fromHalo = (moving && finger.fromHalo) || finger.to.shadow;
+      finger.from = std::move(shown);
+      m_fades->start(i);
+      if (!m_fades->isChanging(i)) {
+        finger.from = {};  // under reduced motion
+      } else if (!m_changingFingers.contains(i)) {
+        m_changingFingers.append(i);
+      }
+      changing |= fingerArea(i);
+    }
+    if (finger.to != look) finger.toPicture = {};
+    finger.to = look;
+    shell::ui::Tween* raise = m_raise.at(static_cast<std::size_t>(i));
     const double raised = fingerRole(drawnFinger(i), m_active, m_secondary) == FingerRole::Active;
-    // Only the fingers that change or still move are drawn again.
-    if (animate && (fading || m_from.at(slot) != m_to.at(slot) || raiseOf(i) != raised))
-      m_changing |= fingerArea(i);
     if (animate) {
-      m_raise.at(slot)->animateTo(raised);
+      raise->animateTo(raised);
     } else {
-      m_raise.at(slot)->jumpTo(raised);
+      raise->jumpTo(raised);
     }
   }
-  if (animate) {
-    m_colourChange->jumpTo(0);
-    m_colourChange->animateTo(1);
-  } else {
-    m_colourChange->jumpTo(1);
-  }
-  update(m_changing);
+  update(changing);
+}
+
+void HandDrawing::repaintChanging() {
+  QRegion changing;
+  for (const int i : std::as_const(m_changingFingers))
+    changing |= fingerArea(i);
+  // A finger whose change has ended is drawn at its end this once, then only as its look.
+  m_changingFingers.removeIf([this](int i) {
+    if (m_fades->isChanging(i)) return false;
+    m_fingers.at(static_cast<std::size_t>(i)).from = {};
+    return true;
+  });
+  update(changing);
+}
+
+double HandDrawing::colourProgress(int index) const {
+  return m_fades->progress(index, kChangeMs, shell::kEaseOut);
 }
 
 QTransform HandDrawing::handTransform() const {
@@ -224,7 +256,7 @@ QRect HandDrawing::fingerArea(int index) const {
       .united(rest.translated(qCeil(top.x()), qCeil(top.y())));
 }
 
-HandDrawing::Layer HandDrawing::fingerLayer(int index, const FingerPaint& look) const {
+shell::ui::PlacedPicture HandDrawing::fingerLayer(int index, const FingerPaint& look) const {
   const FingerPlace place = fingerPlace(index);
   const LayerBox box = fingerBox(place.transform, place.bar, look.shadow);
   shell::ui::DrawingKey key = shell::ui::DrawingKey(u"hand-finger")
@@ -258,7 +290,7 @@ HandDrawing::Layer HandDrawing::fingerLayer(int index, const FingerPaint& look) 
   return {pixmap, box.origin};
 }
 
-HandDrawing::Layer HandDrawing::palmLayer() const {
+shell::ui::PlacedPicture HandDrawing::palmLayer() const {
   const QPainterPath palm = palmPath();
   const QTransform transform = handTransform();
   const LayerBox box = layerBox(transform, palm.boundingRect().adjusted(-kHandStroke, -kHandStroke,
@@ -282,34 +314,58 @@ HandDrawing::Layer HandDrawing::palmLayer() const {
   return {pixmap, box.origin};
 }
 
-void HandDrawing::paintFinger(QPainter& painter, int index) const {
+const shell::ui::PlacedPicture& HandDrawing::pictureOf(int index) {
+  FingerFade& finger = m_fingers.at(static_cast<std::size_t>(index));
+  if (finger.toPicture.isNull()) finger.toPicture = fingerLayer(index, finger.to);
+  return finger.toPicture;
+}
+
+void HandDrawing::forgetPictures() {
+  m_picturesRatio = devicePixelRatioF();
+  m_palm = {};
+  for (FingerFade& finger : m_fingers) {
+    finger.from = {};
+    finger.toPicture = {};
+  }
+}
+
+void HandDrawing::paintFinger(QPainter& painter, int index) {
   const FingerPlace place = fingerPlace(index);
   const QPointF raised = raisedBy(place.transform, kFingerRaise * raiseOf(index));
-  const auto slot = static_cast<std::size_t>(index);
-  const FingerPaint& from = m_from.at(slot);
-  const FingerPaint& to = m_to.at(slot);
-  shell::ui::paintCrossFade(painter, from, to, m_colourChange->value(), from.shadow && !to.shadow,
-                            [&](const FingerPaint& look) {
-                              const Layer layer = fingerLayer(index, look);
-                              painter.drawPixmap(layer.origin + raised, layer.pixmap);
-                            });
+  const shell::ui::PlacedPicture& to = pictureOf(index);
+  const FingerFade& finger = m_fingers.at(static_cast<std::size_t>(index));
+  const auto draw = [&](const shell::ui::PlacedPicture& picture) {
+    painter.drawPixmap(QPointF(picture.origin) + raised, picture.pixmap);
+  };
+  if (finger.from.isNull()) {
+    draw(to);
+    return;
+  }
+  shell::ui::paintCrossFade(painter, finger.from, to, colourProgress(index),
+                            finger.fromHalo && !finger.to.shadow, draw);
 }
 
 void HandDrawing::paintEvent(QPaintEvent* event) {
   if (size().isEmpty()) return;
+  if (m_picturesRatio != devicePixelRatioF()) forgetPictures();
+  if (m_palm.isNull()) m_palm = palmLayer();
   QPainter painter(this);
-  const QRect dirty = event->rect();
-  const auto needed = [&](int index) { return fingerArea(index).intersects(dirty); };
-  for (int i = 0; i < kThumbIndex; ++i) {
-    if (needed(i)) paintFinger(painter, i);
+  // Rectangle by rectangle: Qt draws a picture clipped to a rectangle on its fast path, and
+  // clipped to any other shape line by line.
+  for (const QRect& dirty : event->region()) {
+    painter.setClipRect(dirty);
+    m_backdrop.paint(painter, dirty, m_palette);
+    const auto needed = [&](int index) { return fingerArea(index).intersects(dirty); };
+    for (int i = 0; i < kThumbIndex; ++i) {
+      if (needed(i)) paintFinger(painter, i);
+    }
+    painter.drawPixmap(m_palm.origin, m_palm.pixmap);
+    if (needed(kThumbIndex)) paintFinger(painter, kThumbIndex);
   }
-  const Layer palm = palmLayer();
-  painter.drawPixmap(palm.origin, palm.pixmap);
-  if (needed(kThumbIndex)) paintFinger(painter, kThumbIndex);
 }
 
 void HandDrawing::resizeEvent(QResizeEvent*) {
-  m_changing = rect();
+  forgetPictures();
 }
 
 }  // namespace keystrel::keyboard::ui

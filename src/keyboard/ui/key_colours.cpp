@@ -99,16 +99,6 @@ KeyColours keyColours(const shell::ui::Palette& palette, const KeyLook& look, bo
   return colours;
 }
 
-KeyColours blended(const KeyColours& from, const KeyColours& to, double colourProgress,
-                   double offsetProgress) {
-  return {tweened(from.face, to.face, colourProgress),
-          tweened(from.border, to.border, colourProgress),
-          tweened(from.text, to.text, colourProgress),
-          tweened(from.edge, to.edge, colourProgress),
-          tweened(from.ring, to.ring, colourProgress),
-          from.offsetY + (to.offsetY - from.offsetY) * offsetProgress};
-}
-
 void paintKeyBody(QPainter& painter, const QRectF& rect, double radius, const KeyColours& colours,
                   const QColor& ringGap, const QRectF& joined) {
   const QPointF lift(0, colours.offsetY);

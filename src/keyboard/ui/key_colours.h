@@ -17,7 +17,7 @@ class Palette;
 
 namespace keystrel::keyboard::ui {
 
-// The colours of one key in one state; blended while a key changes state.
+// The colours of one key in one state.
 struct KeyColours {
   QColor face;
   QColor border;
@@ -32,8 +32,6 @@ struct KeyColours {
 // finger, else the text colour.
 KeyColours keyColours(const shell::ui::Palette& palette, const KeyLook& look, bool colorized,
                       bool modifier);
-KeyColours blended(const KeyColours& from, const KeyColours& to, double colourProgress,
-                   double offsetProgress);
 
 // The face, border and edge of a key; a target also gets its ring. A tall Enter passes its
 // lower cell as `joined` and is drawn as one shape with it.

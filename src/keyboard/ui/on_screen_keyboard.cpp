@@ -15,11 +15,11 @@
 #include "shell/ui/cross_fade.h"
 #include "shell/ui/drawing_cache.h"
 #include "shell/ui/fonts.h"
+#include "shell/ui/item_fades.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_repaint.h"
-#include "shell/ui/tween.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
@@ -58,8 +58,18 @@ QString accessibleKeyName(const KeyDefinition& key, const KeyboardLayout& layout
 
 // How far a key's drawing reaches beyond its cell: a ring needs the whole margin; the edge
 // below, a lift or a push stay within two pixels.
+bool hasRing(const KeyColours& colours) {
+  return colours.ring.alpha() > 0;
+}
+
 double reachOf(const KeyColours& colours) {
-  return colours.ring.alpha() > 0 ? OnScreenKeyboard::kMargin : 2;
+  return hasRing(colours) ? OnScreenKeyboard::kMargin : 2;
+}
+
+// Whether two looks draw the same picture: a lift or push only moves it.
+bool sameLook(KeyColours a, KeyColours b) {
+  a.offsetY = b.offsetY = 0;
+  return a == b;
 }
 
 }  // namespace
@@ -70,20 +80,17 @@ OnScreenKeyboard::OnScreenKeyboard(const shell::ui::Palette& palette, shell::ui:
     , m_palette(palette)
     , m_motion(motion)
     , m_layout(&layout)
-    , m_colourChange(new shell::ui::Tween(motion, kColourChangeMs, shell::kEaseOut, this))
-    , m_lift(new shell::ui::Tween(motion, kLiftMs, shell::kEaseOut, this)) {
+    , m_fades(new shell::ui::ItemFades(motion, std::max(kColourChangeMs, kLiftMs), this)) {
   installAccessibility();
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
-  m_colourChange->jumpTo(1);
-  m_lift->jumpTo(1);
-  connect(m_colourChange, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
-  connect(m_lift, &shell::ui::Tween::valueChanged, this, [this] { update(m_changing); });
+  connect(m_fades, &shell::ui::ItemFades::stepped, this, &OnScreenKeyboard::repaintChanging);
   shell::ui::repaintOnThemeChange(this, palette, [this] {
     m_coloursOfLook.clear();
-    forgetKeptPictures();
+    forgetPictures();
     refreshLooks(false);
+    if (m_backdrop.isSet()) update();
   });
   rebuildGeometry();
   refreshLooks(false);
@@ -101,6 +108,10 @@ void OnScreenKeyboard::setHighlight(const KeyHighlight& highlight) {
   if (highlight == m_highlight) return;
   m_highlight = highlight;
   refreshLooks(true);
+}
+
+void OnScreenKeyboard::setBackdrop(shell::ColourRole role) {
+  m_backdrop.set(*this, role);
 }
 
 void OnScreenKeyboard::makeClickable(const QString& label) {
@@ -158,10 +169,8 @@ void OnScreenKeyboard::rebuildGeometry() {
       keyboardGeometry(*m_layout, width, [this](const QString& text, LegendFace face, double px) {
         return QFontMetricsF(legendFont(face, px)).horizontalAdvance(text);
       });
-  forgetKeptPictures();
-  // Every key moved or took new legends: a fade still running must repaint all of them, not
-  // the keys where they stood before.
-  m_changing = rect();
+  forgetPictures();
+  // Every key may have moved or taken new legends: draw them all again where they are now.
   update();
 }
 
@@ -214,54 +223,90 @@ void OnScreenKeyboard::updateButtonNames() {
 }
 
 void OnScreenKeyboard::refreshLooks(bool animate) {
-  const double colourProgress = m_colourChange->value();
-  const double liftProgress = m_lift->value();
-  const bool wasMoving = colourProgress < 1 || liftProgress < 1;
-  QList<KeyColours> current = m_to;  // at rest every key shows where it was going
-  if (wasMoving) {
-    for (qsizetype i = 0; i < m_to.size(); ++i)
-      current[i] = blended(m_from.at(i), m_to.at(i), colourProgress, liftProgress);
+  const bool sameKeys = m_keys.size() == m_geometry.keys.size();
+  if (!sameKeys) m_keys = QList<KeyFade>(m_geometry.keys.size());
+  if (m_picturesRatio != devicePixelRatioF()) forgetPictures();
+  const bool canAnimate = animate && sameKeys;
+  if (!canAnimate) {
+    m_fades->setCount(m_keys.size());
+    m_changingKeys.clear();
+    for (KeyFade& key : m_keys)
+      key.from = {};
   }
-  const QList<KeyColours> previousTo = std::exchange(m_to, {});
-
+  QRegion changing = sameKeys ? QRegion() : QRegion(rect());
+  const QPointF origin = keyboardRect().topLeft();
   m_looks.clear();
-  for (const KeyPlacement& placement : m_geometry.keys) {
+  for (qsizetype i = 0; i < m_geometry.keys.size(); ++i) {
+    const KeyPlacement& placement = m_geometry.keys.at(i);
     const KeyLook look = keyLook(placement.key.code, placement.key.modifier, m_highlight);
     m_looks.append(look);
     KeyColours colours = coloursOf(look, placement.key.modifier);
     // Under reduced motion keys keep their place and only change colour.
     if (m_motion.reducedMotion()) colours.offsetY = 0;
-    m_to.append(colours);
-  }
-  const bool canAnimate = animate && current.size() == m_to.size();
-  m_changing = QRect();
-  if (current.size() == m_to.size()) {
-    const QPointF origin = keyboardRect().topLeft();
-    for (qsizetype i = 0; i < m_to.size(); ++i) {
-      // A key cut short mid-fade is drawn as two pictures, which its blended colours may not
-      // tell apart from where it is going: it still changes.
-      const bool moving = wasMoving && m_from.at(i) != previousTo.at(i);
-      if (!moving && current.at(i) == m_to.at(i)) continue;
-      const double reach = std::max({reachOf(m_from.at(i)), reachOf(previousTo.at(i)),
-                                     reachOf(current.at(i)), reachOf(m_to.at(i))});
-      const QRectF key = drawnRect(m_geometry.keys.at(i)).translated(origin);
-      m_changing |= key.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    KeyFade& key = m_keys[i];
+    // A key on its way to the same look goes on as it was.
+    if (sameKeys && key.to == colours) continue;
+    const QRectF before = key.area;
+    if (canAnimate) {
+      // It goes on from what it shows now: a change cut short is kept as it looks, so no
+      // colour between two looks is ever drawn from the key's shapes.
+      shell::ui::PlacedPicture shown = pictureOf(i);
+      const bool moving = m_fades->isChanging(i) && !key.from.isNull();
+      if (moving) {
+        shown = shell::ui::frozenCrossFade(key.from, shown, colourProgress(i),
+                                           key.fromHalo && !hasRing(key.to));
+      }
+      key.fromOffset = offsetOf(i);
+      key.fromHalo = (moving && key.fromHalo && colourProgress(i) < 1) || hasRing(key.to);
+      key.from = std::move(shown);
+      m_fades->start(i);
+      if (!m_fades->isChanging(i)) {
+        key.from = {};  // under reduced motion
+      } else if (!m_changingKeys.contains(i)) {
+        m_changingKeys.append(i);
+      }
     }
-  } else {
-    m_changing = rect();
-  }
-  m_from = canAnimate ? current : m_to;
-  if (canAnimate) {
-    m_colourChange->jumpTo(0);
-    m_lift->jumpTo(0);
-    m_colourChange->animateTo(1);
-    m_lift->animateTo(1);
-  } else {
-    m_colourChange->jumpTo(1);
-    m_lift->jumpTo(1);
+    if (!sameLook(key.to, colours)) key.toPicture = {};
+    key.to = colours;
+    key.area = areaOf(i);
+    changing |= before.translated(origin).toAlignedRect();
+    changing |= key.area.translated(origin).toAlignedRect();
   }
   updateButtonNames();
-  update(m_changing);
+  update(changing);
+}
+
+void OnScreenKeyboard::repaintChanging() {
+  const QPointF origin = keyboardRect().topLeft();
+  QRegion changing;
+  for (const qsizetype i : std::as_const(m_changingKeys))
+    changing |= m_keys.at(i).area.translated(origin).toAlignedRect();
+  // A key whose change has ended is drawn at its end this once, then only as its look.
+  m_changingKeys.removeIf([this](qsizetype i) {
+    if (m_fades->isChanging(i)) return false;
+    m_keys[i].from = {};
+    m_keys[i].area = areaOf(i);
+    return true;
+  });
+  update(changing);
+}
+
+double OnScreenKeyboard::colourProgress(qsizetype index) const {
+  return m_fades->progress(index, kColourChangeMs, shell::kEaseOut);
+}
+
+double OnScreenKeyboard::offsetOf(qsizetype index) const {
+  const KeyFade& key = m_keys.at(index);
+  if (key.from.isNull()) return key.to.offsetY;
+  const double progress = m_fades->progress(index, kLiftMs, shell::kEaseOut);
+  return key.fromOffset + (key.to.offsetY - key.fromOffset) * progress;
+}
+
+QRectF OnScreenKeyboard::areaOf(qsizetype index) const {
+  const KeyFade& key = m_keys.at(index);
+  QRectF area = QRectF(pictureRect(index, key.to)).translated(0, key.to.offsetY);
+  if (!key.from.isNull()) area |= QRectF(key.from.rect()).translated(0, key.fromOffset);
+  return area;
 }
 
 KeyColours OnScreenKeyboard::coloursOf(const KeyLook& look, bool modifier) {
@@ -280,59 +325,76 @@ KeyColours OnScreenKeyboard::coloursOf(const KeyLook& look, bool modifier) {
 }
 
 void OnScreenKeyboard::paintEvent(QPaintEvent* event) {
-  if (m_geometry.keys.isEmpty()) return;
+  if (m_geometry.keys.isEmpty() || m_keys.size() != m_geometry.keys.size()) return;
+  if (m_picturesRatio != devicePixelRatioF()) forgetPictures();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF origin = keyboardRect().topLeft();
-  painter.translate(origin);
-  const double colourProgress = m_colourChange->value();
-  const double liftProgress = m_lift->value();
-  const QRegion& dirty = event->region();
-  const auto needed = [&](qsizetype i) {
-    const double reach = std::max(reachOf(m_from.at(i)), reachOf(m_to.at(i)));
-    // A tall Enter's lower cell is drawn with its upper cell.
-    if (m_geometry.keys.at(i).key.join == KeyJoin::Up) return false;
-    const QRectF key = drawnRect(m_geometry.keys.at(i)).translated(origin);
-    return dirty.intersects(key.adjusted(-reach, -reach, reach, reach).toAlignedRect());
+  // Rectangle by rectangle: Qt draws a picture clipped to a rectangle on its fast path, and
+  // clipped to any other shape line by line.
+  for (const QRect& dirty : event->region()) {
+    painter.resetTransform();
+    painter.setClipRect(dirty);
+    m_backdrop.paint(painter, dirty, m_palette);
+    painter.translate(origin);
+    const QRectF area = QRectF(dirty).translated(-origin);
+    const auto needed = [&](qsizetype i) {
+      // A tall Enter's lower cell is drawn with its upper cell.
+      return m_geometry.keys.at(i).key.join != KeyJoin::Up && m_keys.at(i).area.intersects(area);
+    };
+    // Targets last, so their rings lie over the neighbouring keys.
+    for (const bool targets : {false, true}) {
+      for (qsizetype i = 0; i < m_geometry.keys.size(); ++i) {
+        if ((m_looks.at(i).state == KeyState::Target) == targets && needed(i)) paintKey(painter, i);
+      }
+    }
+  }
+}
+
+void OnScreenKeyboard::paintKey(QPainter& painter, qsizetype index) {
+  const shell::ui::PlacedPicture& to = pictureOf(index);
+  const KeyFade& key = m_keys.at(index);
+  const double offsetY = offsetOf(index);
+  const auto draw = [&](const shell::ui::PlacedPicture& picture) {
+    painter.drawPixmap(QPointF(picture.origin) + QPointF(0, offsetY), picture.pixmap);
   };
-  // Targets last, so their rings lie over the neighbouring keys.
-  for (qsizetype i = 0; i < m_geometry.keys.size(); ++i) {
-    if (m_looks.at(i).state != KeyState::Target && needed(i))
-      paintKey(painter, i, colourProgress, liftProgress);
+  if (key.from.isNull()) {
+    draw(to);
+    return;
   }
-  for (qsizetype i = 0; i < m_geometry.keys.size(); ++i) {
-    if (m_looks.at(i).state == KeyState::Target && needed(i))
-      paintKey(painter, i, colourProgress, liftProgress);
+  shell::ui::paintCrossFade(painter, key.from, to, colourProgress(index),
+                            key.fromHalo && !hasRing(key.to), draw);
+}
+
+void OnScreenKeyboard::forgetPictures() {
+  m_picturesRatio = devicePixelRatioF();
+  // A new layout's keys take their looks next.
+  if (m_keys.size() != m_geometry.keys.size()) return;
+  for (qsizetype i = 0; i < m_keys.size(); ++i) {
+    KeyFade& key = m_keys[i];
+    key.from = {};
+    key.toPicture = {};
+    key.area = areaOf(i);
   }
 }
 
-void OnScreenKeyboard::paintKey(QPainter& painter, qsizetype index, double colourProgress,
-                                double offsetProgress) {
-  const KeyColours& from = m_from.at(index);
-  const KeyColours& to = m_to.at(index);
-  const double offsetY = from.offsetY + (to.offsetY - from.offsetY) * offsetProgress;
-  shell::ui::paintCrossFade(
-      painter, from, to, colourProgress, from.ring.alpha() > 0 && to.ring.alpha() == 0,
-      [&](const KeyColours& colours) {
-        const KeyPicture picture = renderedKey(index, colours);
-        painter.drawPixmap(picture.origin + QPointF(0, offsetY), picture.pixmap);
-      });
+const shell::ui::PlacedPicture& OnScreenKeyboard::pictureOf(qsizetype index) {
+  KeyFade& key = m_keys[index];
+  if (key.toPicture.isNull()) key.toPicture = renderedKey(index, key.to);
+  return key.toPicture;
 }
 
-void OnScreenKeyboard::forgetKeptPictures() {
-  m_kept = QList<std::array<KeptPicture, 2>>(m_geometry.keys.size());
+QRect OnScreenKeyboard::pictureRect(qsizetype index, const KeyColours& colours) const {
+  // As small as the look allows: most keys are drawn without a ring.
+  const double reach = reachOf(colours);
+  const QRectF drawn = drawnRect(m_geometry.keys.at(index));
+  const QPointF corner = drawn.topLeft() - QPointF(reach, reach);
+  const QPoint origin(static_cast<int>(std::floor(corner.x())),
+                      static_cast<int>(std::floor(corner.y())));
+  return {origin, (drawn.size() + QSizeF(2 * reach + 2, 2 * reach + 2)).toSize()};
 }
 
-OnScreenKeyboard::KeyPicture OnScreenKeyboard::renderedKey(qsizetype index,
-                                                           const KeyColours& colours) {
-  if (m_keptRatio != devicePixelRatioF()) {
-    m_keptRatio = devicePixelRatioF();
-    forgetKeptPictures();
-  }
-  std::array<KeptPicture, 2>& kept = m_kept[index];
-  for (const KeptPicture& each : kept) {
-    if (!each.picture.pixmap.isNull() && each.colours == colours) return each.picture;
-  }
+shell::ui::PlacedPicture OnScreenKeyboard::renderedKey(qsizetype index, const KeyColours& colours) {
   const KeyPlacement& placement = m_geometry.keys.at(index);
   const QColor ringGap = m_palette.color(ColourRole::KeyFace);
   shell::ui::DrawingKey key = shell::ui::DrawingKey(u"key")
@@ -345,14 +407,10 @@ OnScreenKeyboard::KeyPicture OnScreenKeyboard::renderedKey(qsizetype index,
                                   .add(colours.edge)
                                   .add(colours.ring)
                                   .add(ringGap);
-  // As small as the look allows: most keys are drawn without a ring.
-  const double reach = reachOf(colours);
-  const QRectF drawn = drawnRect(placement);
-  const QPointF corner = drawn.topLeft() - QPointF(reach, reach);
-  const QPointF origin(std::floor(corner.x()), std::floor(corner.y()));
-  const QSizeF size = drawn.size() + QSizeF(2 * reach + 2, 2 * reach + 2);
+  const QRect area = pictureRect(index, colours);
+  const QPointF origin = area.topLeft();
   QPixmap pixmap = shell::ui::sharedDrawing(
-      std::move(key), size.toSize(), devicePixelRatioF(), [&](QPainter& keyPainter) {
+      std::move(key), area.size(), devicePixelRatioF(), [&](QPainter& keyPainter) {
         keyPainter.setRenderHint(QPainter::Antialiasing);
         // Drawn in place; a lift or push moves the whole picture.
         KeyColours still = colours;
@@ -365,9 +423,7 @@ OnScreenKeyboard::KeyPicture OnScreenKeyboard::renderedKey(qsizetype index,
         if (placement.key.dead) paintHatching(keyPainter, rect, radius, colours.border);
         paintLegends(keyPainter, placement, -origin, colours.text);
       });
-  kept[1] = std::move(kept[0]);
-  kept[0] = {colours, {pixmap, origin}};
-  return {std::move(pixmap), origin};
+  return {std::move(pixmap), area.topLeft()};
 }
 
 void OnScreenKeyboard::paintLegends(QPainter& painter, const KeyPlacement& placement,

@@ -13,12 +13,14 @@
 #include "keyboard/keyboard_geometry.h"
 #include "keyboard/keyboard_layout.h"
 #include "keyboard/ui/key_colours.h"
+#include "shell/ui/backdrop.h"
 #include "shell/ui/controls/accessible_control.h"
+#include "shell/ui/cross_fade.h"
 
 namespace keystrel::shell::ui {
 class Motion;
 class Palette;
-class Tween;
+class ItemFades;
 }  // namespace keystrel::shell::ui
 
 namespace keystrel::keyboard::ui {
@@ -42,6 +44,9 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   // Redraws only when something changed.
   void setHighlight(const KeyHighlight& highlight);
   const KeyHighlight& highlight() const { return m_highlight; }
+  // Fills the room around the keys with `role`, for a keyboard on a surface of that colour:
+  // a keystroke then repaints only the keys, not what lies behind them.
+  void setBackdrop(shell::ColourRole role);
   // Makes the character keys buttons; `label` names the keyboard for screen readers.
   void makeClickable(const QString& label = QStringLiteral("Keyboard"));
   bool isClickable() const { return m_clickable; }
@@ -73,15 +78,21 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   void refreshLooks(bool animate);
   KeyColours coloursOf(const KeyLook& look, bool modifier);
   void updateButtonNames();
-  void paintKey(QPainter& painter, qsizetype index, double colourProgress, double offsetProgress);
-  // A key's picture in one look, drawn in place: shared, so a look is drawn once. `origin`
-  // is its top-left corner in the keyboard's coordinates.
-  struct KeyPicture {
-    QPixmap pixmap;
-    QPointF origin;
-  };
-  KeyPicture renderedKey(qsizetype index, const KeyColours& colours);
-  void forgetKeptPictures();
+  // Repaints the keys still changing, on each frame of their changes.
+  void repaintChanging();
+  double colourProgress(qsizetype index) const;
+  // How far a key is lifted or pushed now.
+  double offsetOf(qsizetype index) const;
+  void paintKey(QPainter& painter, qsizetype index);
+  // The picture of the look a key goes to, kept until its look changes.
+  const shell::ui::PlacedPicture& pictureOf(qsizetype index);
+  // A key's picture in one look, drawn in place: shared, so a look is drawn once.
+  shell::ui::PlacedPicture renderedKey(qsizetype index, const KeyColours& colours);
+  // All a key covers while it changes, in the keyboard's coordinates.
+  QRectF areaOf(qsizetype index) const;
+  // Where a key's picture in one look lies, in the keyboard's coordinates.
+  QRect pictureRect(qsizetype index, const KeyColours& colours) const;
+  void forgetPictures();
   // `offset` takes the geometry's keyboard coordinates to the painter's.
   void paintLegends(QPainter& painter, const KeyPlacement& placement, const QPointF& offset,
                     const QColor& text);
@@ -94,25 +105,26 @@ class OnScreenKeyboard : public QWidget, public shell::ui::AccessibleControl {
   KeyboardGeometry m_geometry;
   const KeyboardLayout* m_geometryLayout = nullptr;  // what m_geometry was built for
   QList<KeyLook> m_looks;
-  QList<KeyColours> m_from;
-  QList<KeyColours> m_to;
-  QHash<int, KeyColours> m_coloursOfLook;  // by look, for the current theme
-  // Each key's pictures of its last two looks (the old and the new while it changes), so a
-  // repaint asks the shared cache only when a key takes a new look.
-  struct KeptPicture {
-    KeyColours colours;
-    KeyPicture picture;
+  // A key on its way to a look: from a picture (its last look, or what a change cut short was
+  // showing) to the look's own picture, moving from one offset to the other. Pictures and
+  // offsets are in the keyboard's coordinates, pictures drawn at no offset.
+  struct KeyFade {
+    KeyColours to;
+    shell::ui::PlacedPicture from;  // none at rest
+    bool fromHalo = false;
+    double fromOffset = 0;
+    shell::ui::PlacedPicture toPicture;  // drawn when first painted
+    QRectF area;                         // all it covers while it moves
   };
-  QList<std::array<KeptPicture, 2>> m_kept;
-  qreal m_keptRatio = 0;  // the pixel ratio they were drawn for
-  // Around the keys that change colour or move: a keystroke repaints only this, not the
-  // keyboard. One rectangle rather than the keys' own outline: Qt draws pictures into a
-  // rectangle on its fast path, and clips to any other shape line by line, which costs more
-  // than the few extra keys the rectangle takes in.
-  QRect m_changing;
-  shell::ui::Tween* m_colourChange;
-  shell::ui::Tween* m_lift;
+  QList<KeyFade> m_keys;
+  qreal m_picturesRatio = 0;               // the pixel ratio they were drawn for
+  QHash<int, KeyColours> m_coloursOfLook;  // by look, for the current theme
+  // Each key changes on its own time; a keystroke and each frame repaint only the keys that
+  // change.
+  shell::ui::ItemFades* m_fades;
+  QList<qsizetype> m_changingKeys;
   QList<KeyButton*> m_buttons;
+  shell::ui::Backdrop m_backdrop;
   QList<std::pair<std::pair<LegendFace, double>, QFont>> m_fonts;  // by face and size
   bool m_clickable = false;
 };

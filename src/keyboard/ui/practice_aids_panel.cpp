@@ -41,6 +41,11 @@ PracticeAidsPanel::PracticeAidsPanel(shell::ui::AppContext& context, QWidget* pa
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
+  // They lie on the well's flat middle, clear of its edge and shade: each fills its own
+  // background, so their animations never repaint the well.
+  m_keyboard->setBackdrop(shell::ColourRole::Well);
+  m_leftHand->setBackdrop(shell::ColourRole::Well);
+  m_rightHand->setBackdrop(shell::ColourRole::Well);
   connect(m_settings, &records::StoredValue::changed, this, &PracticeAidsPanel::refresh);
   connect(&context.preferences, &shell::InterfacePreferencesValue::layoutChanged, this,
           &PracticeAidsPanel::refresh);

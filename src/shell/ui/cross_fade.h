@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPainter>
+#include <QPixmap>
+#include <QRect>
 
 namespace keystrel::shell::ui {
 
@@ -27,5 +29,22 @@ void paintCrossFade(QPainter& painter, const Look& from, const Look& to, double 
   }
   painter.setOpacity(1);
 }
+
+// A picture and where its top-left corner goes, in whole logical pixels.
+struct PlacedPicture {
+  QPixmap pixmap;
+  QPoint origin;
+  bool isNull() const { return pixmap.isNull(); }
+  QRect rect() const;
+  bool operator==(const PlacedPicture& other) const {
+    return pixmap.cacheKey() == other.pixmap.cacheKey() && origin == other.origin;
+  }
+};
+
+// What `paintCrossFade` of two pictures shows at `progress`, kept as one picture over both. A
+// change cut short goes on from this picture to the next look, so no look part way between two
+// is ever drawn from its shapes.
+PlacedPicture frozenCrossFade(const PlacedPicture& from, const PlacedPicture& to, double progress,
+                              bool haloLeaves);
 
 }  // namespace keystrel::shell::ui

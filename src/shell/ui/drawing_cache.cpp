@@ -2,9 +2,11 @@
 
 #include <array>
 #include <bit>
+#include <optional>
 
+#include <QCache>
+#include <QCoreApplication>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QRegion>
 #include <QWidget>
 
@@ -72,22 +74,92 @@ void DrawingKey::addUnits(quint64 bits) {
   m_text.append(units.data(), static_cast<qsizetype>(units.size()));
 }
 
+namespace {
+
+// Room for every look of a keyboard, both hands and their captions at a ratio of one, with
+// space to spare for the pictures of a size just left behind.
+constexpr qint64 kSharedBytesAtRatioOne = 6 * 1024 * 1024;
+
+class SharedDrawings {
+ public:
+  static SharedDrawings& instance() {
+    static SharedDrawings drawings;
+    return drawings;
+  }
+
+  std::optional<QPixmap> find(const QString& key) const {
+    if (const QPixmap* found = m_pictures.object(key)) return *found;
+    return std::nullopt;
+  }
+
+  void insert(const QString& key, const QPixmap& pixmap, qreal ratio) {
+    if (ratio != m_ratio) {
+      m_pictures.clear();
+      m_ratio = ratio;
+      m_pictures.setMaxCost(static_cast<qsizetype>(sharedDrawingsRoom(ratio)));
+    }
+    // One larger than the whole cache is still returned; the cache just cannot keep it.
+    m_pictures.insert(key, new QPixmap(pixmap), bytesOf(pixmap));
+  }
+
+  SharedDrawingsHeld held() const {
+    SharedDrawingsHeld held;
+    for (const QString& key : m_pictures.keys()) {
+      const QPixmap* pixmap = m_pictures.object(key);
+      ++held.pictures;
+      held.bytes += bytesOf(*pixmap);
+      if (!held.ratios.contains(pixmap->devicePixelRatio()))
+        held.ratios.append(pixmap->devicePixelRatio());
+    }
+    return held;
+  }
+
+  void clear() { m_pictures.clear(); }
+
+ private:
+  SharedDrawings() {
+    // Pictures go with the application that drew them.
+    if (QCoreApplication* application = QCoreApplication::instance())
+      QObject::connect(application, &QObject::destroyed, [] { instance().clear(); });
+  }
+
+  static qsizetype bytesOf(const QPixmap& pixmap) {
+    return static_cast<qsizetype>(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+  }
+
+  QCache<QString, QPixmap> m_pictures{static_cast<qsizetype>(kSharedBytesAtRatioOne)};
+  qreal m_ratio = 1;
+};
+
+}  // namespace
+
 QPixmap sharedDrawing(DrawingKey key, const QSize& size, qreal ratio,
                       const std::function<void(QPainter&)>& draw) {
   if (size.isEmpty()) return {};
   const QString& fullKey = key.add(size.width()).add(size.height()).add(ratio).text();
-  QPixmap pixmap;
-  if (QPixmapCache::find(fullKey, &pixmap)) return pixmap;
-  pixmap = QPixmap(size * ratio);
+  SharedDrawings& drawings = SharedDrawings::instance();
+  if (std::optional<QPixmap> found = drawings.find(fullKey)) return *found;
+  QPixmap pixmap(size * ratio);
   pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   {
     QPainter painter(&pixmap);
     draw(painter);
   }
-  // A drawing larger than the whole cache is still returned; the cache just cannot keep it.
-  QPixmapCache::insert(fullKey, pixmap);
+  drawings.insert(fullKey, pixmap, ratio);
   return pixmap;
+}
+
+qint64 sharedDrawingsRoom(qreal ratio) {
+  return static_cast<qint64>(static_cast<double>(kSharedBytesAtRatioOne) * ratio * ratio);
+}
+
+SharedDrawingsHeld sharedDrawingsHeld() {
+  return SharedDrawings::instance().held();
+}
+
+void forgetSharedDrawings() {
+  SharedDrawings::instance().clear();
 }
 
 }  // namespace keystrel::shell::ui

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QColor>
+#include <QList>
 #include <QPixmap>
 #include <QString>
 #include <QStringView>
@@ -43,11 +44,26 @@ class DrawingKey {
   QString m_text;
 };
 
-// A small drawing shared through the program's bounded pixmap cache, which lets go of the
-// least recently used first. `key` names everything the drawing depends on besides its size
-// and pixel ratio, so equal drawings are made once and a changed one is never served stale.
-// `draw` paints on a transparent pixmap of `size` logical pixels.
+// A small drawing shared through one bounded cache, which lets go of the least recently used
+// first. `key` names everything the drawing depends on besides its size and pixel ratio, so
+// equal drawings are made once and a changed one is never served stale. `draw` paints on a
+// transparent pixmap of `size` logical pixels.
+// The program draws in one window, so its pictures are wanted at one pixel ratio at a time:
+// the first drawn at another ratio lets go of all the others, and the cache's room follows the
+// ratio, the same share of the screen at any density.
 QPixmap sharedDrawing(DrawingKey key, const QSize& size, qreal ratio,
                       const std::function<void(QPainter&)>& draw);
+
+// What the shared drawings hold now.
+struct SharedDrawingsHeld {
+  int pictures = 0;
+  qint64 bytes = 0;
+  QList<qreal> ratios;  // each pixel ratio some picture is held for, once
+};
+SharedDrawingsHeld sharedDrawingsHeld();
+// The most the shared drawings keep at a pixel ratio, in bytes.
+qint64 sharedDrawingsRoom(qreal ratio);
+// Lets go of every shared drawing.
+void forgetSharedDrawings();
 
 }  // namespace keystrel::shell::ui

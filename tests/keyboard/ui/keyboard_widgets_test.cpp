@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "keyboard/character_targets.h"
+#include "keyboard/keyboard_geometry.h"
 #include "keyboard/keyboard_layouts.h"
 #include "keyboard/ui/hand_caption.h"
 #include "keyboard/ui/hand_drawing.h"
@@ -242,6 +244,70 @@ TEST_F(PracticeAids, PartialRepaintsMatchAFullDrawing) {
       onScreenMatchesFullDrawing(step.name);
     }
   }
+}
+
+// Records where a widget is asked to repaint.
+class PaintedRegion : public QObject {
+ public:
+  QRegion region;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) region |= static_cast<QPaintEvent*>(event)->region();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// Each key changes on its own time: one that has settled is left alone while typing goes on,
+// and a frame repaints only the keys still changing, never the keys around them.
+TEST_F(PracticeAids, AFrameRepaintsOnlyTheKeysStillChanging) {
+  services.motion.setReducedMotion(false);
+  panel.resize(1100, panel.heightForWidth(1100));
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  OnScreenKeyboard& keyboard = *panel.keyboard();
+  const auto keyRect = [&](const char* code) {
+    for (const KeyPlacement& placement : keyboard.geometry().keys) {
+      if (placement.key.code == code)
+        return drawnRect(placement).translated(keyboard.keyboardRect().topLeft()).toAlignedRect();
+    }
+    ADD_FAILURE() << code;
+    return QRect();
+  };
+  PaintedRegion painted;
+  keyboard.installEventFilter(&painted);
+  const auto frame = [&] {
+    painted.region = {};
+    services.frames.tick(shell::ui::Motion::kFrameMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    return painted.region;
+  };
+  const KeyboardLayout& us = services.preferences.currentLayout();
+  hint("a");
+  for (int i = 0; i < 20; ++i)
+    frame();
+  EXPECT_TRUE(frame().isEmpty()) << "at rest";
+
+  // The left pinky's keys go dark and the right index's light up; the middle fingers' keys
+  // stay as they are.
+  hint("j");
+  const QRegion first = frame();
+  EXPECT_TRUE(first.intersects(keyRect("a")));
+  EXPECT_TRUE(first.intersects(keyRect("j")));
+  EXPECT_FALSE(first.intersects(keyRect("d")));
+  EXPECT_FALSE(first.intersects(keyRect("l")));
+  frame();
+  frame();
+
+  // The next key, mid-change: the pinky's keys end their own change on time and are then
+  // left alone, while the index and middle finger's keys go on changing.
+  panel.setCue({targetForCharacter("k", us)});
+  QRegion late;
+  for (int i = 0; i < 6; ++i)
+    late = frame();
+  EXPECT_TRUE(late.intersects(keyRect("k")));
+  EXPECT_FALSE(late.intersects(keyRect("a")));
+  EXPECT_FALSE(late.intersects(keyRect("q")));
 }
 
 TEST_F(PracticeAids, ShowsOnlyTheAidsTheSettingsAsk) {

@@ -58,5 +58,20 @@ TEST(SharedDrawing, DrawsEachKeySizeAndRatioOnce) {
   EXPECT_EQ(draws, 3);
 }
 
+// One window, one pixel ratio: a picture drawn at a new ratio lets go of the others, and many
+// pictures seen once never hold more than the cache's room.
+TEST(SharedDrawing, KeepsOneRatioInBoundedRoom) {
+  forgetSharedDrawings();
+  const auto nothing = [](QPainter&) {};
+  sharedDrawing(DrawingKey(u"drawing-cache-test").add(u"sharp"), QSize(4, 4), 2, nothing);
+  for (int i = 0; i < 2000; ++i)
+    sharedDrawing(DrawingKey(u"drawing-cache-test").add(i), QSize(40, 40), 1, nothing);
+  const SharedDrawingsHeld held = sharedDrawingsHeld();
+  EXPECT_EQ(held.ratios, QList<qreal>{1});
+  EXPECT_LT(held.pictures, 2000);
+  EXPECT_LE(held.bytes, sharedDrawingsRoom(1));
+  EXPECT_EQ(sharedDrawingsRoom(2), 4 * sharedDrawingsRoom(1));
+}
+
 }  // namespace
 }  // namespace keystrel::shell::ui
