@@ -81,6 +81,7 @@ struct WrongKeyCase {
   const char* name;
   int levelId;
   int streakAfter;
+  QString expectedKey;  // of the second target's first character
 };
 
 void PrintTo(const WrongKeyCase& c, std::ostream* out) {
@@ -104,11 +105,17 @@ TEST_P(CatchWrongKeyTest, KeepsTheCursorAndTheStreakOnlyInAWord) {
   EXPECT_EQ(state().pressFeedback, keyboard::PressFeedback::Wrong);
   EXPECT_EQ(sounds.last(), GameSound::Wrong);
   EXPECT_EQ(state().mood, RabbitMood::Miss);
+  // Filed under the key the target needed, with the key pressed instead.
+  const course::KeyStats* stats = engine.keyStats().find(GetParam().expectedKey);
+  ASSERT_TRUE(stats);
+  EXPECT_EQ(stats->correct, 0);
+  ASSERT_TRUE(stats->mistakes.find("q"));
+  EXPECT_EQ(*stats->mistakes.find("q"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CatchWrongKeyTest,
-                         ::testing::Values(WrongKeyCase{"Letter", 1, 0},
-                                           WrongKeyCase{"Word", 9, 1}));
+                         ::testing::Values(WrongKeyCase{"Letter", 1, 0, "j"},
+                                           WrongKeyCase{"Word", 9, 1, "d"}));
 
 TEST_F(CatchEngineTest, RelaxedRoundWhereEverythingLandsStillEnds) {
   startLevel(1, CatchMode::Practice);
@@ -180,6 +187,22 @@ TEST_F(CatchEngineTest, PausingJustAfterACatchHoldsTheNextTarget) {
   EXPECT_EQ(state().targetIndex, 1);
   EXPECT_EQ(state().mood, RabbitMood::Curious);
   EXPECT_EQ(engine.elapsedMs(), CatchTimings::kFirstTargetMs + 100);
+}
+
+TEST_F(CatchEngineTest, TheFallStopsWhilePaused) {
+  startLevel(1, CatchMode::Practice);
+  play(CatchTimings::kFirstTargetMs + CatchTimings::kSpawnMs + 5000);
+  ASSERT_EQ(state().targetState, TargetState::Falling);
+  const double progress = engine.fallProgress();
+  engine.pause();
+  play(30000);
+  EXPECT_EQ(state().targetState, TargetState::Falling);
+  engine.resume();
+  EXPECT_EQ(engine.fallProgress(), progress);
+  play(249);
+  EXPECT_EQ(state().targetState, TargetState::Falling);
+  play(1);
+  EXPECT_EQ(state().targetState, TargetState::Missed);
 }
 
 TEST_F(CatchEngineTest, TimedChallengePausedAt50sEndsAfterTenMoreSeconds) {
