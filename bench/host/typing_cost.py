@@ -13,7 +13,8 @@ import sys
 import tempfile
 import time
 
-import pyatspi
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
+from desktop import command as run, passage, press, wait_for  # noqa: E402
 
 BUILD = sys.argv[1]
 KEYS = int(sys.argv[2]) if len(sys.argv) > 2 else 200
@@ -22,20 +23,6 @@ LATENCY = os.path.join(TOOLS, "keystrel_key_latency")
 PACE_MS = 50  # 20 keys a second
 QUIET_KEYS = 40
 FILLER = "the quick brown fox jumps over the lazy dog and then "
-
-
-def run(*args, timeout=120):
-    return subprocess.run(args, capture_output=True, text=True, timeout=timeout)
-
-
-def wait_for(predicate, timeout=15.0, what="condition"):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise SystemExit(f"timed out waiting for {what}")
 
 
 def window_named(title):
@@ -51,43 +38,6 @@ def set_accessibility(on):
         f"variant:boolean:{'true' if on else 'false'}")
 
 
-def accessible_app(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except Exception:
-            continue
-    return None
-
-
-def find_all(node, predicate, found):
-    if predicate(node):
-        found.append(node)
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            find_all(child, predicate, found)
-    return found
-
-
-def press(pid, name):
-    app = wait_for(lambda: accessible_app(pid), what="the accessible application")
-    def find():
-        found = find_all(app, lambda n: n.name == name and
-                         n.getRoleName() in ("push button", "toggle button"), [])
-        return found[0] if found else None
-    wait_for(find, what=f"the control {name}").queryAction().doAction(0)
-
-
-def passage(pid):
-    app = wait_for(lambda: accessible_app(pid), what="the accessible application")
-    found = wait_for(lambda: find_all(app, lambda n: n.name == "Passage", []), what="the passage")
-    return found[0].description or ""
-
-
 def resident_mb(pid):
     with open(f"/proc/{pid}/status", encoding="utf-8") as status:
         kb = int(re.search(r"VmRSS:\s+(\d+)", status.read()).group(1))
@@ -97,8 +47,9 @@ def resident_mb(pid):
 def measure(name, pid, window, text):
     run("xdotool", "windowactivate", "--sync", window)
     time.sleep(0.5)
-    quiet = run(LATENCY, window, str(pid), text[:QUIET_KEYS], "150", "quiet").stdout
-    paced = run(LATENCY, window, str(pid), text[QUIET_KEYS:QUIET_KEYS + KEYS], str(PACE_MS)).stdout
+    quiet = run(LATENCY, window, str(pid), text[:QUIET_KEYS], "150", "quiet", timeout=120).stdout
+    paced = run(LATENCY, window, str(pid), text[QUIET_KEYS:QUIET_KEYS + KEYS], str(PACE_MS),
+                timeout=120).stdout
     latency = re.search(r"key to screen: (.*)", quiet).group(1)
     cpu = re.search(r"cpu: (.*)", paced).group(1)
     paced_latency = re.search(r"median ([\d.]+) ms", paced).group(1)
@@ -139,7 +90,7 @@ def keystrel():
             time.sleep(1.0)
             home_mb = resident_mb(process.pid)
             press(process.pid, "Test")
-            text = passage(process.pid)
+            text = wait_for(lambda: passage(process.pid), what="the passage")
             set_accessibility(False)
             time.sleep(1.0)
             print(f"Keystrel: resident on Home {home_mb:.1f} MB, "

@@ -13,24 +13,10 @@ import tempfile
 import time
 import unittest
 
-import pyatspi
+from desktop import accessible_app, command, find_all, passage, press, wait_for
 
 BINARY = sys.argv.pop(1)
 TITLE = "^Keystrel$"
-
-
-def command(*args, timeout=20):
-    return subprocess.run(args, capture_output=True, text=True, timeout=timeout)
-
-
-def wait_for(predicate, timeout=10.0, what="condition"):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 def visible_windows():
@@ -91,29 +77,6 @@ class Program:
         self.folder.cleanup()
 
 
-def accessible_app(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except Exception:
-            continue
-    return None
-
-
-def find_all(node, predicate, found=None):
-    found = [] if found is None else found
-    if predicate(node):
-        found.append(node)
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            find_all(child, predicate, found)
-    return found
-
-
 def label_ending(pid, suffix, role="label"):
     app = wait_for(lambda: accessible_app(pid), what="the accessible application")
     labels = find_all(app, lambda n: n.getRoleName() == role and (n.name or "").endswith(suffix))
@@ -124,16 +87,6 @@ def cell_starting(pid, prefix):
     app = wait_for(lambda: accessible_app(pid), what="the accessible application")
     cells = find_all(app, lambda n: n.getRoleName() == "table cell" and (n.name or "").startswith(prefix))
     return cells[0].name if cells else None
-
-
-def press(pid, name):
-    """Presses a control found by its accessible name, as a screen reader would."""
-    app = wait_for(lambda: accessible_app(pid), what="the accessible application")
-    def find():
-        buttons = find_all(app, lambda n: n.name == name and n.getRoleName() in ("push button", "toggle button", "radio button"))
-        return buttons[0] if buttons else None
-    button = wait_for(find, what=f"the control {name}")
-    button.queryAction().doAction(0)
 
 
 def type_keys(*keys):
@@ -237,12 +190,6 @@ def figure(pid, label):
     pattern = re.compile(rf"^\S+ {re.escape(label)}$")
     labels = find_all(app, lambda n: n.getRoleName() == "label" and pattern.match(n.name or ""))
     return labels[0].name if labels else None
-
-
-def passage(pid):
-    app = wait_for(lambda: accessible_app(pid), what="the accessible application")
-    nodes = find_all(app, lambda n: n.name == "Passage")
-    return nodes[0].description if nodes else None
 
 
 def type_text(text):
