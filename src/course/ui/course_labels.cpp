@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 
 namespace keystrel::course::ui {
 
@@ -15,8 +16,8 @@ QLabel* styledLabel(const QString& text, const shell::ui::Palette& palette,
 
 QLabel* wrappedLabel(const QString& text, const shell::ui::Palette& palette,
                      const shell::ui::TextStyle& style, QWidget* parent) {
-  QLabel* label = styledLabel(text, palette, style, parent);
-  label->setWordWrap(true);
+  auto* label = new shell::ui::WrappedLabel(text, parent);
+  shell::ui::applyTextStyle(label, palette, style);
   return label;
 }
 

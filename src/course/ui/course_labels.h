@@ -16,7 +16,7 @@ namespace keystrel::course::ui {
 QLabel* styledLabel(const QString& text, const shell::ui::Palette& palette,
                     const shell::ui::TextStyle& style, QWidget* parent);
 
-// A label in the style that wraps onto more lines when narrow. Wrapping costs a text layout at
+// A label in the style that wraps onto more lines when narrow. Wrapping costs a text layout for
 // every width the page tries, so short lines that always fit are better one-line labels.
 QLabel* wrappedLabel(const QString& text, const shell::ui::Palette& palette,
                      const shell::ui::TextStyle& style, QWidget* parent);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "course/learn_texts.h"
+#include "course/ui/course_labels.h"
 #include "course/ui/lessons_bar.h"
 #include "course/ui/star_rating.h"
 #include "shell/ui/controls/spacing.h"
@@ -34,7 +35,7 @@ CourseProgressView::CourseProgressView(const shell::ui::Palette& palette, QWidge
     , m_lessons(label(palette, kCountText, this))
     , m_percent(label(palette, kPercentText, this))
     , m_bar(new LessonsBar(palette, this))
-    , m_stars(label(palette, kStarsText, this)) {
+    , m_stars(wrappedLabel(QString(), palette, kStarsText, this)) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(shell::ui::kSpace2);
@@ -47,7 +48,6 @@ CourseProgressView::CourseProgressView(const shell::ui::Palette& palette, QWidge
   auto* stars = new QHBoxLayout;
   stars->setSpacing(shell::ui::kSpace1_5);
   stars->addWidget(new StarSymbol(palette, kStarRatingSm, this));
-  m_stars->setWordWrap(true);
   stars->addWidget(m_stars, 1);
   column->addLayout(stars);
 }

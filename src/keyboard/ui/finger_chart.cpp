@@ -15,6 +15,7 @@
 #include "shell/ui/app_context.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 #include "shell/ui/flow_layout.h"
 
 namespace keystrel::keyboard::ui {
@@ -42,8 +43,7 @@ constexpr std::array<HandColumn, 2> kHands{{
 
 QLabel* textLabel(const QString& text, const shell::ui::Palette& palette,
                   const shell::ui::TextStyle& style) {
-  auto* label = new QLabel(text);
-  label->setWordWrap(true);
+  auto* label = new shell::ui::WrappedLabel(text);
   shell::ui::applyTextStyle(label, palette, style);
   return label;
 }

@@ -23,6 +23,7 @@
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/switch.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 #include "shell/ui/flow_layout.h"
 #include "shell/ui/window_keys.h"
 
@@ -134,9 +135,8 @@ QWidget* FingerGuideExplorer::switchRow() {
   switches->addWidget(m_fingerMap);
   switches->addWidget(m_handsSwitch);
   column->addWidget(switchBox);
-  m_colourNote = new QLabel(
+  m_colourNote = new shell::ui::WrappedLabel(
       QStringLiteral("Turn on finger colours in the settings to see every finger's keys."));
-  m_colourNote->setWordWrap(true);
   shell::ui::applyTextStyle(m_colourNote, m_context.palette, shell::ui::kHintText);
   column->addWidget(m_colourNote);
   return box;
@@ -158,8 +158,7 @@ QWidget* FingerGuideExplorer::buildCard() {
   words->setSpacing(shell::ui::kSpace1);
   m_cardFinger = new QLabel;
   shell::ui::applyTextStyle(m_cardFinger, m_context.palette, kCardFinger);
-  m_cardSentence = new QLabel;
-  m_cardSentence->setWordWrap(true);
+  m_cardSentence = new shell::ui::WrappedLabel;
   shell::ui::applyTextStyle(m_cardSentence, m_context.palette, shell::ui::kMutedText);
   words->addWidget(m_cardFinger);
   words->addWidget(m_cardSentence);

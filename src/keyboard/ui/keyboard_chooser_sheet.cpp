@@ -15,6 +15,7 @@
 #include "shell/ui/controls/radio_group.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 
 namespace keystrel::keyboard::ui {
 namespace {
@@ -36,8 +37,7 @@ constexpr shell::ui::RadioButtonStyle kLayoutOption{.colours = shell::ui::kSegme
 
 QLabel* wrappedLabel(const QString& text, const shell::ui::Palette& palette,
                      const shell::ui::TextStyle& style) {
-  auto* label = new QLabel(text);
-  label->setWordWrap(true);
+  auto* label = new shell::ui::WrappedLabel(text);
   shell::ui::applyTextStyle(label, palette, style);
   return label;
 }

@@ -10,6 +10,7 @@
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 #include "shell/ui/palette.h"
 
 namespace keystrel::shell::ui {
@@ -63,9 +64,8 @@ void ErrorView::fail() {
   auto* panel = new ErrorPanel(m_palette, this);
   auto* heading = new QLabel(kHeading, panel);
   applyTextStyle(heading, m_palette, kHeadingText);
-  auto* text = new QLabel(kText, panel);
+  auto* text = new WrappedLabel(kText, panel);
   applyTextStyle(text, m_palette, TextStyle{14.0, QFont::Normal, ColourRole::MutedForeground});
-  text->setWordWrap(true);
   auto* again =
       new Button(m_palette, QStringLiteral("Start again"), kPrimaryButton, kStandardButton, panel);
   connect(again, &QAbstractButton::clicked, this, &ErrorView::startAgain);

@@ -6,6 +6,7 @@
 #include "shell/ui/controls/heading_label.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 
 namespace keystrel::shell::ui {
 
@@ -13,11 +14,10 @@ PageHeading::PageHeading(const Palette& palette, const QString& title, const QSt
                          QWidget* parent)
     : QWidget(parent)
     , m_title(new HeadingLabel(title, HeadingLabel::kPageLevel, this))
-    , m_description(new QLabel(description, this)) {
+    , m_description(new WrappedLabel(description, this)) {
   applyTextStyle(m_title, palette, kPageTitleText);
   m_title->setAccessibleName(title);
   applyTextStyle(m_description, palette, kPageLeadText);
-  m_description->setWordWrap(true);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(kSpace1_5);

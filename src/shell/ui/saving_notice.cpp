@@ -7,6 +7,7 @@
 #include "records/record_access.h"
 #include "shell/ui/colour.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_repaint.h"
@@ -36,10 +37,12 @@ const QString SavingNotice::kText = QStringLiteral(
     "until Keystrel is closed, but it may not be here next time.");
 
 SavingNotice::SavingNotice(records::RecordAccess& records, const Palette& palette, QWidget* parent)
-    : QWidget(parent), m_records(records), m_palette(palette), m_text(new QLabel(kText, this)) {
+    : QWidget(parent)
+    , m_records(records)
+    , m_palette(palette)
+    , m_text(new WrappedLabel(kText, this)) {
   setAccessibleName(kText);
   // Never cut short: on a narrow window the text takes a second line.
-  m_text->setWordWrap(true);
   applyTextStyle(m_text, palette, kStyle.text);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(kStyle.paddingX + kStyle.iconPx + kStyle.iconGap, kStyle.paddingY,

@@ -13,6 +13,7 @@
 #include "shell/ui/controls/modal_dialog.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 #include "shell/ui/flow_layout.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
@@ -94,11 +95,11 @@ QWidget* HistoryScreen::emptyHistory() {
                     0, Qt::AlignHCenter);
   auto* heading = shell::ui::sectionHeading(palette, QStringLiteral("No typing tests yet"), widget);
   column->addWidget(heading, 0, Qt::AlignHCenter);
-  auto* text = new QLabel(QStringLiteral("Complete your first test to start tracking your "
-                                         "progress. Results are saved on this computer, so they "
-                                         "will be waiting when you come back."),
-                          widget);
-  text->setWordWrap(true);
+  auto* text = new shell::ui::WrappedLabel(
+      QStringLiteral("Complete your first test to start tracking your "
+                     "progress. Results are saved on this computer, so they "
+                     "will be waiting when you come back."),
+      widget);
   text->setAlignment(Qt::AlignHCenter);
   text->setMaximumWidth(460);
   shell::ui::applyTextStyle(text, palette, shell::ui::kMutedText);
@@ -140,12 +141,12 @@ QWidget* HistoryScreen::filledHistory() {
   const TestResult* best = bestTest(results);
   recent->addWidget(new RecentTestsTable(palette, results, best ? best->id : QString(), widget));
   if (results.size() > RecentTestsTable::kShownRows) {
-    auto* note = new QLabel(QStringLiteral("Showing the %1 most recent of %2 stored tests. The "
-                                           "figures above use all of them.")
-                                .arg(RecentTestsTable::kShownRows)
-                                .arg(results.size()),
-                            widget);
-    note->setWordWrap(true);
+    auto* note = new shell::ui::WrappedLabel(
+        QStringLiteral("Showing the %1 most recent of %2 stored tests. The "
+                       "figures above use all of them.")
+            .arg(RecentTestsTable::kShownRows)
+            .arg(results.size()),
+        widget);
     shell::ui::applyTextStyle(note, palette, shell::ui::kHintText);
     recent->addWidget(note);
   }

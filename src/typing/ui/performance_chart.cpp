@@ -14,6 +14,7 @@
 #include "shell/ui/controls/radio_group.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 #include "shell/ui/palette.h"
 #include "typing/formatters.h"
 
@@ -33,14 +34,14 @@ const charts::SeriesDefinition kAccuracySeries{kAccuracy, QStringLiteral("Accura
                                                ColourRole::Chart3};
 
 // The dashed box that stands where the chart will be.
-class WaitingForPoints : public QLabel {
+class WaitingForPoints : public shell::ui::WrappedLabel {
  public:
   WaitingForPoints(const shell::ui::Palette& palette, QWidget* parent)
-      : QLabel(QStringLiteral("Finish one more test to see your speed and accuracy plotted over "
-                              "time."),
-               parent)
+      : WrappedLabel(
+            QStringLiteral("Finish one more test to see your speed and accuracy plotted over "
+                           "time."),
+            parent)
       , m_palette(palette) {
-    setWordWrap(true);
     setAlignment(Qt::AlignCenter);
     setMinimumHeight(160);
     setMargin(24);

@@ -10,6 +10,7 @@
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 #include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_repaint.h"
@@ -73,8 +74,7 @@ StatCard::StatCard(const shell::ui::Palette& palette, const StatCardContent& con
   column->addLayout(figure);
 
   if (!content.hint.isEmpty()) {
-    auto* hint = new QLabel(content.hint, this);
-    hint->setWordWrap(true);
+    auto* hint = new shell::ui::WrappedLabel(content.hint, this);
     shell::ui::applyTextStyle(hint, palette, shell::ui::kHintText);
     column->addWidget(hint);
   }

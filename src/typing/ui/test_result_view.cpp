@@ -11,6 +11,7 @@
 #include "shell/ui/controls/heading_label.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 #include "typing/durations.h"
 #include "typing/formatters.h"
 #include "typing/ui/test_length_button.h"
@@ -114,8 +115,8 @@ TestResultView::TestResultView(shell::ui::AppContext& context, const Content& co
   column->addLayout(figures);
   column->addLayout(rows);
   if (!content.saved) {
-    m_notSaved = label(palette, kNotSaved, shell::ui::kMutedText, this);
-    m_notSaved->setWordWrap(true);
+    m_notSaved = new shell::ui::WrappedLabel(kNotSaved, this);
+    shell::ui::applyTextStyle(m_notSaved, palette, shell::ui::kMutedText);
     column->addWidget(m_notSaved);
   }
   column->addLayout(buttons);

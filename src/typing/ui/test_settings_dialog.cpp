@@ -10,6 +10,7 @@
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/switch.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 #include "typing/durations.h"
 #include "typing/test_settings_value.h"
 #include "typing/ui/custom_length_editor.h"
@@ -48,8 +49,7 @@ QWidget* section(const shell::ui::Palette& palette, const QString& title, const 
   body->setSpacing(shell::ui::kSpace2_5);
   body->addWidget(shell::ui::sectionHeading(palette, title, widget, kSectionTitle));
   if (!hint.isEmpty()) {
-    auto* line = new QLabel(hint, widget);
-    line->setWordWrap(true);
+    auto* line = new shell::ui::WrappedLabel(hint, widget);
     shell::ui::applyTextStyle(line, palette, shell::ui::kHintText);
     body->addWidget(line);
   }
@@ -115,8 +115,7 @@ QWidget* TestSettingsDialog::textSection() {
       m_settings->updateSettings([chosen](TestSettings& s) { s.textDifficulty = *chosen; });
   });
   body->addWidget(m_difficulties);
-  m_difficultyDescription = new QLabel(widget);
-  m_difficultyDescription->setWordWrap(true);
+  m_difficultyDescription = new shell::ui::WrappedLabel(widget);
   shell::ui::applyTextStyle(m_difficultyDescription, m_context.palette,
                             TextStyle{14.0, std::nullopt, ColourRole::MutedForeground});
   body->addWidget(m_difficultyDescription);
@@ -131,8 +130,7 @@ QWidget* TestSettingsDialog::aidsSection() {
                                          QString::fromUtf8(aid.label), widget);
     const QString hintText = QString::fromUtf8(aid.hint);
     toggle->setAccessibleDescription(hintText);
-    auto* hint = new QLabel(hintText, widget);
-    hint->setWordWrap(true);
+    auto* hint = new shell::ui::WrappedLabel(hintText, widget);
     hint->setContentsMargins(shell::ui::kSwitch.trackWidth + shell::ui::kSwitch.gap, 0, 0, 0);
     shell::ui::applyTextStyle(hint, m_context.palette, shell::ui::kHintText);
     const auto value = aid.value;

@@ -3,7 +3,8 @@
 namespace keystrel::shell::ui {
 
 HeadingLabel::HeadingLabel(const QString& text, int level, QWidget* parent)
-    : QLabel(text, parent), m_level(level) {
+    : WrappedLabel(text, parent), m_level(level) {
+  setWordWrap(false);
   installAccessibility();
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QLabel>
-
 #include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 
 namespace keystrel::shell::ui {
 
 class Palette;
 
-// A title that screen readers list among the headings, so a learner can move by heading.
-class HeadingLabel : public QLabel, public AccessibleControl {
+// A title that screen readers list among the headings, so a learner can move by heading. It
+// stays on one line unless it is asked to wrap.
+class HeadingLabel : public WrappedLabel, public AccessibleControl {
   Q_OBJECT
 
  public:

@@ -12,6 +12,7 @@
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 
 namespace keystrel::shell::ui {
 namespace {
@@ -38,8 +39,8 @@ ModalDialog::ModalDialog(const Palette& palette, Motion& motion, QWidget* host,
                            kind == Kind::Alert ? QAccessible::AlertMessage : QAccessible::Dialog),
           kFadeMs, kEase)
     , m_palette(palette)
-    , m_title(new QLabel(panel()))
-    , m_body(new QLabel(panel()))
+    , m_title(new WrappedLabel(panel()))
+    , m_body(new WrappedLabel(panel()))
     , m_content(new QVBoxLayout())
     , m_actions(new QHBoxLayout())
     , m_fade(new QGraphicsOpacityEffect(panel())) {
@@ -57,9 +58,7 @@ ModalDialog::ModalDialog(const Palette& palette, Motion& motion, QWidget* host,
   m_actions->addStretch();
   layout->addLayout(m_actions);
 
-  m_title->setWordWrap(true);
   applyTextStyle(m_title, palette, kHeadingText);
-  m_body->setWordWrap(true);
   applyTextStyle(m_body, palette, TextStyle{14.0, std::nullopt, ColourRole::MutedForeground});
 
   m_fade->setEnabled(false);

@@ -11,6 +11,7 @@
 #include "shell/ui/controls/overlay_panel.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 #include "shell/ui/scroll_bar_style.h"
 
 namespace keystrel::shell::ui {
@@ -30,8 +31,8 @@ constexpr OverlayPanelStyle kSheetPanel{0.0, Qt::LeftEdge, ColourRole::Backgroun
 SideSheet::SideSheet(const Palette& palette, Motion& motion, QWidget* host, const QString& title)
     : Overlay(palette, motion, host, new OverlayPanel(palette, kSheetPanel), kSlideMs, kEaseInOut)
     , m_palette(palette)
-    , m_title(new QLabel())
-    , m_description(new QLabel())
+    , m_title(new WrappedLabel())
+    , m_description(new WrappedLabel())
     , m_sections(new QVBoxLayout())
     , m_footer(new QWidget())
     , m_footerLayout(new QHBoxLayout(m_footer)) {
@@ -40,11 +41,9 @@ SideSheet::SideSheet(const Palette& palette, Motion& motion, QWidget* host, cons
   layout->setContentsMargins(1, 0, 0, 0);  // clear of the left border
   layout->setSpacing(0);
 
-  m_title->setWordWrap(true);
   applyTextStyle(m_title, palette, kHeadingText);
   m_title->setContentsMargins(kPadding, kPadding, kPadding, 0);
   layout->addWidget(m_title);
-  m_description->setWordWrap(true);
   applyTextStyle(m_description, palette,
                  TextStyle{14.0, std::nullopt, ColourRole::MutedForeground});
   m_description->setContentsMargins(kPadding, kSpace1_5, kPadding, 0);
