@@ -15,6 +15,7 @@
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_link.h"
+#include "shell/ui/controls/wrapped_label.h"
 
 namespace keystrel::course::ui {
 namespace {
@@ -62,19 +63,19 @@ CourseGuide::CourseGuide(shell::ui::AppContext& context, QWidget* parent)
       palette, QStringLiteral("How the course works"), this,
       shell::ui::TextStyle{16.0, QFont::DemiBold, ColourRole::Foreground}));
   column->addWidget(
-      wrappedLabel(QStringLiteral("It starts with the home row, because that is where "
-                                  "your fingers return after every reach. Then it "
-                                  "builds outwards:"),
-                   palette, kSummaryText, this));
+      shell::ui::wrappedLabel(QStringLiteral("It starts with the home row, because that is where "
+                                             "your fingers return after every reach. Then it "
+                                             "builds outwards:"),
+                              palette, kSummaryText, this));
   int number = 0;
   for (const CoursePart& part : courseParts())
     column->addWidget(partLine(palette, ++number, part, this));
   column->addWidget(
-      wrappedLabel(QStringLiteral("The goal is not to memorise where the keys are. It "
-                                  "is to use the right finger without thinking about "
-                                  "it."),
-                   palette, kSummaryText, this));
-  column->addWidget(wrappedLabel(starsRuleText(), palette, kSummaryText, this));
+      shell::ui::wrappedLabel(QStringLiteral("The goal is not to memorise where the keys are. It "
+                                             "is to use the right finger without thinking about "
+                                             "it."),
+                              palette, kSummaryText, this));
+  column->addWidget(shell::ui::wrappedLabel(starsRuleText(), palette, kSummaryText, this));
   connect(m_guideLink, &QAbstractButton::clicked, this,
           [&context] { context.navigation.navigate(shell::ScreenId::FingerGuide); });
   column->addWidget(m_guideLink, 0, Qt::AlignLeft);

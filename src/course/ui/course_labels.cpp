@@ -14,13 +14,6 @@ QLabel* styledLabel(const QString& text, const shell::ui::Palette& palette,
   return label;
 }
 
-QLabel* wrappedLabel(const QString& text, const shell::ui::Palette& palette,
-                     const shell::ui::TextStyle& style, QWidget* parent) {
-  auto* label = new shell::ui::WrappedLabel(text, parent);
-  shell::ui::applyTextStyle(label, palette, style);
-  return label;
-}
-
 QLabel* passiveLabel(const QString& text, const shell::ui::Palette& palette,
                      const shell::ui::TextStyle& style, QWidget* parent) {
   QLabel* label = styledLabel(text, palette, style, parent);

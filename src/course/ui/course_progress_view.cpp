@@ -10,6 +10,7 @@
 #include "course/ui/star_rating.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 
 namespace keystrel::course::ui {
 namespace {
@@ -35,7 +36,7 @@ CourseProgressView::CourseProgressView(const shell::ui::Palette& palette, QWidge
     , m_lessons(label(palette, kCountText, this))
     , m_percent(label(palette, kPercentText, this))
     , m_bar(new LessonsBar(palette, this))
-    , m_stars(wrappedLabel(QString(), palette, kStarsText, this)) {
+    , m_stars(shell::ui::wrappedLabel(QString(), palette, kStarsText, this)) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(shell::ui::kSpace2);

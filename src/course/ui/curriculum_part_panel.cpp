@@ -15,6 +15,7 @@
 #include "shell/ui/controls/heading_label.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_link.h"
+#include "shell/ui/controls/wrapped_label.h"
 
 namespace keystrel::course::ui {
 namespace {
@@ -80,7 +81,7 @@ QWidget* CurriculumPartPanel::lessonEntry(const QString& lessonId,
   });
   m_links.append(link);
   column->addWidget(link, 0, Qt::AlignLeft);
-  column->addWidget(wrappedLabel(lesson->description, palette, kSummaryText, entry));
+  column->addWidget(shell::ui::wrappedLabel(lesson->description, palette, kSummaryText, entry));
   auto* keys = new LessonKeyList(palette, entry);
   keys->setKeys(lesson->keys, layout);
   column->addWidget(keys);

@@ -19,6 +19,7 @@
 #include "shell/ui/controls/heading_label.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
+#include "shell/ui/controls/wrapped_label.h"
 
 namespace keystrel::course::ui {
 namespace {
@@ -57,10 +58,11 @@ QWidget* LearnScreen::curriculumSection() {
   column->setSpacing(shell::ui::kSpace3);
   column->addWidget(
       shell::ui::sectionHeading(m_context.palette, QStringLiteral("Course curriculum"), section));
-  column->addWidget(wrappedLabel(QStringLiteral("What each of the %1 lessons teaches, the keys it "
-                                                "covers, and the accuracy to pass.")
-                                     .arg(lessonCount()),
-                                 m_context.palette, shell::ui::kMutedText, section));
+  column->addWidget(
+      shell::ui::wrappedLabel(QStringLiteral("What each of the %1 lessons teaches, the keys it "
+                                             "covers, and the accuracy to pass.")
+                                  .arg(lessonCount()),
+                              m_context.palette, shell::ui::kMutedText, section));
   column->addSpacing(shell::ui::kSpace2);
   column->addWidget(m_curriculum);
   return section;

@@ -19,6 +19,7 @@
 #include "shell/ui/controls/heading_label.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/spacing.h"
+#include "shell/ui/controls/wrapped_label.h"
 #include "shell/ui/flow_layout.h"
 
 namespace keystrel::course::ui {
@@ -44,10 +45,11 @@ LearningPathView::LearningPathView(shell::ui::AppContext& context, QWidget* pare
   column->setSpacing(shell::ui::kSpace3);
   column->addWidget(
       shell::ui::sectionHeading(context.palette, QStringLiteral("Your learning path"), this));
-  column->addWidget(wrappedLabel(QStringLiteral("%1 lessons in the order hands actually learn. "
-                                                "Each one opens the next.")
-                                     .arg(lessonCount()),
-                                 context.palette, shell::ui::kMutedText, this));
+  column->addWidget(
+      shell::ui::wrappedLabel(QStringLiteral("%1 lessons in the order hands actually learn. "
+                                             "Each one opens the next.")
+                                  .arg(lessonCount()),
+                              context.palette, shell::ui::kMutedText, this));
   column->addWidget(legend());
   column->addSpacing(shell::ui::kSpace2);
   m_steps->setContentsMargins(0, 0, 0, 0);
@@ -137,7 +139,7 @@ QWidget* LearningPathView::currentStep(const PathStep& step,
   head->addStretch(1);
   column->addLayout(head);
   column->addWidget(styledLabel(step.lesson->title, palette, kLessonTitleText, card));
-  column->addWidget(wrappedLabel(step.lesson->summary, palette, kSummaryText, card));
+  column->addWidget(shell::ui::wrappedLabel(step.lesson->summary, palette, kSummaryText, card));
   auto* keys = new LessonKeyList(palette, card);
   keys->setKeys(step.lesson->keys, layout);
   column->addWidget(keys);

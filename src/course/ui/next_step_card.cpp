@@ -22,6 +22,7 @@
 #include "shell/ui/controls/heading_label.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/spacing.h"
+#include "shell/ui/controls/wrapped_label.h"
 #include "shell/ui/flow_layout.h"
 
 namespace keystrel::course::ui {
@@ -87,7 +88,7 @@ QWidget* NextStepCard::buildTextColumn() {
   head->addWidget(m_title, 1, Qt::AlignVCenter);
   column->addLayout(head);
 
-  m_line = wrappedLabel(QString(), palette, shell::ui::kMutedText, box);
+  m_line = shell::ui::wrappedLabel(QString(), palette, shell::ui::kMutedText, box);
   column->addWidget(m_line);
 
   m_facts = new QWidget(box);
@@ -127,9 +128,10 @@ QWidget* NextStepCard::buildKeyboardColumn() {
                                                   keyboard::defaultLayout(), m_keyboardColumn);
   m_keyboard->setAccessibleName(QStringLiteral("Keyboard with this lesson's keys lit"));
   column->addWidget(m_keyboard);
-  column->addWidget(wrappedLabel(QStringLiteral("The keys this lesson is about, in the colour of "
-                                                "the finger that presses each one."),
-                                 m_context.palette, shell::ui::kHintText, m_keyboardColumn));
+  column->addWidget(
+      shell::ui::wrappedLabel(QStringLiteral("The keys this lesson is about, in the colour of "
+                                             "the finger that presses each one."),
+                              m_context.palette, shell::ui::kHintText, m_keyboardColumn));
   m_keyboardColumn->hide();
   return m_keyboardColumn;
 }

@@ -35,12 +35,7 @@ constexpr shell::ui::RadioButtonStyle kLayoutOption{.colours = shell::ui::kSegme
                                                     .segmentLabel = {13.0, QFont::Medium},
                                                     .spacing = shell::ui::kSpace1_5};
 
-QLabel* wrappedLabel(const QString& text, const shell::ui::Palette& palette,
-                     const shell::ui::TextStyle& style) {
-  auto* label = new shell::ui::WrappedLabel(text);
-  shell::ui::applyTextStyle(label, palette, style);
-  return label;
-}
+using shell::ui::wrappedLabel;
 
 }  // namespace
 

@@ -37,4 +37,11 @@ void WrappedLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
 }
 
+QLabel* wrappedLabel(const QString& text, const Palette& palette, const TextStyle& style,
+                     QWidget* parent) {
+  auto* label = new WrappedLabel(text, parent);
+  applyTextStyle(label, palette, style);
+  return label;
+}
+
 }  // namespace keystrel::shell::ui

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMargins>
 
+#include "shell/ui/controls/text_style.h"
+
 namespace keystrel::shell::ui {
 
 // A label whose text wraps to the width it is given. Layouts ask a wrapped paragraph its height
@@ -48,5 +50,9 @@ class WrappedLabel : public QLabel {
   mutable std::array<Remembered, 4> m_heights;
   mutable std::size_t m_next = 0;  // the slot the next new width takes
 };
+
+// A wrapped label in the style.
+QLabel* wrappedLabel(const QString& text, const Palette& palette, const TextStyle& style,
+                     QWidget* parent = nullptr);
 
 }  // namespace keystrel::shell::ui
