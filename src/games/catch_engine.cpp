@@ -26,7 +26,7 @@ CatchEngine::CatchEngine(Services services, Bests bests, PlayGameSound play, OnC
     , m_fall(m_services.clock) {}
 
 const keyboard::KeyboardLayout& CatchEngine::layout() const {
-  return m_services.layout ? m_services.layout() : keyboard::defaultLayout();
+  return currentLayout(m_services);
 }
 
 const CatchLevelSession* CatchEngine::levelSession() const {
