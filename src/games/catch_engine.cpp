@@ -10,7 +10,6 @@
 #include "games/game_scoring.h"
 #include "input/normalise_character.h"
 #include "keyboard/character_targets.h"
-#include "keyboard/keyboard_layouts.h"
 
 namespace keystrel::games {
 
