@@ -10,7 +10,6 @@
 #include "games/game_scoring.h"
 #include "input/normalise_character.h"
 #include "keyboard/character_targets.h"
-#include "keyboard/keyboard_layouts.h"
 
 namespace keystrel::games {
 
@@ -26,7 +25,7 @@ CatchEngine::CatchEngine(Services services, Bests bests, PlayGameSound play, OnC
     , m_fall(m_services.clock) {}
 
 const keyboard::KeyboardLayout& CatchEngine::layout() const {
-  return m_services.layout ? m_services.layout() : keyboard::defaultLayout();
+  return currentLayout(m_services);
 }
 
 const CatchLevelSession* CatchEngine::levelSession() const {

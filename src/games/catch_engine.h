@@ -14,6 +14,7 @@
 #include "games/catch_round.h"
 #include "games/challenge_bests.h"
 #include "games/difficulty_window.h"
+#include "games/game_services.h"
 #include "games/game_sound.h"
 #include "games/game_timer_queue.h"
 #include "games/stopwatch.h"
@@ -40,13 +41,7 @@ class CatchEngine {
     double level = 0;  // the best score of any level round
     ChallengeBests challenge;
   };
-  struct Services {
-    const core::Clock& clock;
-    core::Timers& timers;
-    core::RandomSource& random;
-    // The player's layout, read at every keystroke and target; the default layout when empty.
-    std::function<const keyboard::KeyboardLayout&()> layout;
-  };
+  using Services = GameServices;
   // Once per finished round, with the key statistics it recorded.
   using OnComplete = std::function<void(const CatchResult&, const course::KeyStatsMap&)>;
 

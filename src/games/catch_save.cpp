@@ -4,43 +4,24 @@
 #include <nlohmann/json.hpp>
 
 #include "core/iso_date.h"
-#include "core/rounding.h"
 #include "course/record_fields.h"
 #include "games/exact_rounding.h"
+#include "games/game_save_fields.h"
 #include "records/storage_keys.h"
 #include "records/stored_codec.h"
 
 namespace keystrel::games {
 
 using course::fieldOf;
-using course::numberField;
 using course::numberJson;
 using records::Json;
 
 namespace {
 
-constexpr double kMostAccuracy = 100;
-constexpr double kMostStars = 3;
 constexpr int kLastLevel = 14;
 
-double countFrom(const Json& object, const char* field) {
-  return std::max(0.0, numberField(object, field).value_or(0));
-}
-
-double accuracyFrom(const Json& object, const char* field) {
-  return std::min(kMostAccuracy, countFrom(object, field));
-}
-
-double levelNumberFrom(const Json& object, const char* field) {
-  return std::max(1.0, core::roundHalfUp(numberField(object, field).value_or(1)));
-}
-
-std::optional<int> starsFrom(const Json& value) {
-  if (!records::isFiniteNumber(value)) return std::nullopt;
-  const double stars = value.get<double>();
-  if (stars < 0 || stars > kMostStars) return std::nullopt;
-  return static_cast<int>(core::roundHalfUp(stars));
-}
+using SaveFields::countFrom;
+using SaveFields::idText;
 
 CatchMode modeFrom(const Json& value) {
   return value.is_string() && records::textOf(value) == catchModeId(CatchMode::Challenge)
@@ -50,11 +31,8 @@ CatchMode modeFrom(const Json& value) {
 
 QList<CatchLevelStars> starsListFrom(const Json& stored) {
   QList<CatchLevelStars> list;
-  if (!records::isPlainObject(stored)) return list;
-  for (auto it = stored.begin(); it != stored.end(); ++it) {
-    if (const std::optional<int> stars = starsFrom(it.value()))
-      list.append({QString::fromStdString(it.key()), *stars});
-  }
+  for (const SaveFields::IdRating& entry : SaveFields::ratingsFrom(stored))
+    list.append({entry.id, entry.rating});
   return list;
 }
 
@@ -66,14 +44,13 @@ CatchChallengeEntry challengeEntryFrom(const Json& stored) {
   entry.seconds = countFrom(stored, "seconds");
   entry.targets = countFrom(stored, "targets");
   entry.words = countFrom(stored, "words");
-  if (const std::optional<double> wpm = numberField(stored, "wpm")) entry.wpm = std::max(0.0, *wpm);
+  entry.wpm = SaveFields::speedFrom(stored, "wpm");
   return entry;
 }
 
 CatchLevelEntry levelEntryFrom(const Json& stored) {
   CatchLevelEntry entry;
-  const double levelId = levelNumberFrom(stored, "levelId");
-  entry.levelId = static_cast<int>(std::min(levelId, 2147483647.0));
+  entry.levelId = SaveFields::idFromOne(stored, "levelId");
   const Json& kind = fieldOf(stored, "kind");
   entry.kind = kind.is_string() && records::textOf(kind) == catchLevelKindId(CatchLevelKind::Words)
                    ? CatchLevelKind::Words
@@ -84,39 +61,20 @@ CatchLevelEntry levelEntryFrom(const Json& stored) {
 }
 
 std::optional<CatchRecentEntry> recentEntryFrom(const Json& stored) {
-  if (!records::isPlainObject(stored)) return std::nullopt;
-  const Json& date = fieldOf(stored, "date");
-  if (!records::isDateText(date)) return std::nullopt;
-  const std::optional<int> stars = starsFrom(fieldOf(stored, "stars"));
-  if (!stars) return std::nullopt;
+  const std::optional<SaveFields::EntryStamp> stamp = SaveFields::entryStampFrom(stored, "stars");
+  if (!stamp) return std::nullopt;
   CatchRecentEntry entry;
-  entry.date = records::textOf(date);
+  entry.date = stamp->date;
   entry.score = countFrom(stored, "score");
-  entry.accuracy = accuracyFrom(stored, "accuracy");
-  entry.stars = *stars;
+  entry.accuracy = SaveFields::percentFrom(stored, "accuracy");
+  entry.stars = stamp->rating;
   entry.bestStreak = countFrom(stored, "bestStreak");
-  const Json& source = fieldOf(stored, "source");
-  if (source.is_string() && records::textOf(source) == QLatin1StringView("challenge")) {
+  if (SaveFields::isChallengeEntry(stored)) {
     entry.details = challengeEntryFrom(stored);
   } else {
     entry.details = levelEntryFrom(stored);
   }
   return entry;
-}
-
-QList<CatchRecentEntry> recentFrom(const Json& stored) {
-  QList<CatchRecentEntry> recent;
-  if (!stored.is_array()) return recent;
-  for (const Json& element : stored) {
-    if (recent.size() == CatchSave::kMostRecent) break;
-    if (std::optional<CatchRecentEntry> entry = recentEntryFrom(element))
-      recent.append(std::move(*entry));
-  }
-  return recent;
-}
-
-std::string idText(QLatin1StringView id) {
-  return std::string(id.data(), static_cast<std::size_t>(id.size()));
 }
 
 Json entryJson(const CatchRecentEntry& entry) {
@@ -213,18 +171,19 @@ CatchSave CatchSave::normalise(const Json& stored) {
   if (!records::isPlainObject(stored)) return save;
   save.introSeen = records::booleanOr(stored, "introSeen", false);
   save.mode = modeFrom(fieldOf(stored, "mode"));
-  save.unlockedLevel = levelNumberFrom(stored, "unlockedLevel");
+  save.unlockedLevel = SaveFields::numberFromOne(stored, "unlockedLevel");
   save.bestScore = countFrom(stored, "bestScore");
-  save.bestAccuracy = accuracyFrom(stored, "bestAccuracy");
+  save.bestAccuracy = SaveFields::percentFrom(stored, "bestAccuracy");
   save.bestStreak = countFrom(stored, "bestStreak");
   save.totalCaught = countFrom(stored, "totalCaught");
   save.totalGames = countFrom(stored, "totalGames");
   save.stars = starsListFrom(fieldOf(stored, "stars"));
-  save.recent = recentFrom(fieldOf(stored, "recent"));
-  const Json& challenge = fieldOf(stored, "challenge");
-  save.challengeSettings = normaliseChallengeSettings(fieldOf(challenge, "settings"));
-  save.challengeBest = normaliseChallengeBests(fieldOf(challenge, "best"));
-  save.challengeSessions = countFrom(challenge, "sessions");
+  save.recent = SaveFields::entriesFrom<CatchRecentEntry>(fieldOf(stored, "recent"), kMostRecent,
+                                                          recentEntryFrom);
+  const SaveFields::ChallengeRecord challenge = SaveFields::challengeRecordFrom(stored);
+  save.challengeSettings = challenge.settings;
+  save.challengeBest = challenge.best;
+  save.challengeSessions = challenge.sessions;
   return save;
 }
 
@@ -247,11 +206,8 @@ Json CatchSave::toJson() const {
   for (const CatchRecentEntry& entry : recent)
     recentJson.push_back(entryJson(entry));
   json["recent"] = std::move(recentJson);
-  Json challenge = Json::object();
-  challenge["settings"] = challengeSettingsJson(challengeSettings);
-  challenge["best"] = challengeBestsJson(challengeBest);
-  challenge["sessions"] = numberJson(challengeSessions);
-  json["challenge"] = std::move(challenge);
+  json["challenge"] =
+      SaveFields::challengeRecordJson({challengeSettings, challengeBest, challengeSessions});
   return json;
 }
 
