@@ -169,6 +169,22 @@ TEST_F(TypingTestViewTest, KeystrokesThatKeepTheFiguresWidthsLeaveThePageLayoutA
   EXPECT_EQ(requests.count, 0);
 }
 
+TEST_F(TypingTestViewTest, KeystrokesWriteNothingUntilTheTestEnds) {
+  services.timers.advance(5'000);
+  services.tasks.runAll();
+  const int commits = services.database->attempts;
+  for (int i = 0; i < 30; ++i) {
+    QTest::keyClicks(view->typingArea()->input(), ahead(1));
+    services.timers.advance(50);
+  }
+  services.tasks.runAll();
+  EXPECT_EQ(services.database->attempts, commits);
+  // The end of the test does write, so the count above would have seen a keystroke's write.
+  services.timers.advance(15'000);
+  services.tasks.runAll();
+  EXPECT_GT(services.database->attempts, commits);
+}
+
 TEST_F(TypingTestViewTest, ASlowerTestIsMeasuredAgainstTheBest) {
   QTest::keyClicks(view->typingArea()->input(), ahead(30));
   services.timers.advance(15'000);
