@@ -1,6 +1,7 @@
 #include "typing/ui/progress_rule.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QPainter>
 
@@ -26,7 +27,7 @@ ProgressRule::ProgressRule(const shell::ui::Palette& palette, shell::ui::Motion&
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(4);
   shell::ui::repaintOnThemeChange(this, palette);
-  connect(m_fill, &shell::ui::Tween::valueChanged, this, qOverload<>(&QWidget::update));
+  connect(m_fill, &shell::ui::Tween::valueChanged, this, &ProgressRule::repaintMovedEnd);
 }
 
 void ProgressRule::setRatio(double ratio) {
@@ -38,8 +39,20 @@ void ProgressRule::setRatio(double ratio) {
   m_fill->animateTo(ratio);
 }
 
-void ProgressRule::paintEvent(QPaintEvent*) {
+void ProgressRule::repaintMovedEnd() {
+  const double before = std::min(m_shownFill, m_fill->value()) * width();
+  const double after = std::max(m_shownFill, m_fill->value()) * width();
+  m_shownFill = m_fill->value();
+  // The rounded end reaches back one height from the fill's edge; a pixel more either side
+  // takes in the antialiasing.
+  const int left = std::max(0, static_cast<int>(std::floor(before)) - height() - 1);
+  const int right = static_cast<int>(std::ceil(after)) + 1;
+  update(QRect(left, 0, right - left, height()));
+}
+
+void ProgressRule::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  painter.setClipRect(event->rect());
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   const qreal radius = height() / 2.0;

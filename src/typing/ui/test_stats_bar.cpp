@@ -1,7 +1,6 @@
 #include "typing/ui/test_stats_bar.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "shell/ui/controls/accessible_control.h"
@@ -11,6 +10,7 @@
 #include "typing/formatters.h"
 #include "typing/typing_test_controller.h"
 #include "typing/ui/progress_rule.h"
+#include "typing/ui/steady_label.h"
 
 namespace keystrel::typing::ui {
 namespace {
@@ -36,8 +36,8 @@ TestStatsBar::TestStatsBar(const shell::ui::Palette& palette, shell::ui::Motion&
   m_errors = addFigure(row, ColourRole::Foreground);
   m_time = addFigure(row, ColourRole::Foreground);
   row->addStretch(1);
-  m_speed.label->setText(QStringLiteral("wpm"));
-  m_accuracy.label->setText(QStringLiteral("accuracy"));
+  m_speed.label->showText(QStringLiteral("wpm"));
+  m_accuracy.label->showText(QStringLiteral("accuracy"));
 
   m_rule = new ProgressRule(palette, motion, QStringLiteral("Time elapsed"), this);
   auto* column = new QVBoxLayout(this);
@@ -49,7 +49,7 @@ TestStatsBar::TestStatsBar(const shell::ui::Palette& palette, shell::ui::Motion&
 
 TestStatsBar::Figure TestStatsBar::addFigure(QHBoxLayout* row, ColourRole tone) {
   auto* phrase = new shell::ui::AccessiblePhrase(this);
-  Figure figure{phrase, new QLabel(phrase), new QLabel(phrase)};
+  Figure figure{phrase, new SteadyLabel(phrase), new SteadyLabel(phrase)};
   shell::ui::applyTextStyle(figure.value, m_palette, figureStyle(tone));
   shell::ui::applyTextStyle(figure.label, m_palette, shell::ui::kMutedText);
   auto* pair = new QHBoxLayout(phrase);
@@ -62,20 +62,20 @@ TestStatsBar::Figure TestStatsBar::addFigure(QHBoxLayout* row, ColourRole tone) 
 }
 
 void TestStatsBar::show(const TypingTestController& controller) {
-  m_speed.value->setText(QString::number(controller.wpm()));
-  m_accuracy.value->setText(core::formatOneDecimal(controller.accuracy()) + QLatin1Char('%'));
+  m_speed.value->showText(QString::number(controller.wpm()));
+  m_accuracy.value->showText(core::formatOneDecimal(controller.accuracy()) + QLatin1Char('%'));
   const int errors = controller.errors();
-  m_errors.value->setText(QString::number(errors));
-  m_errors.label->setText(errors == 1 ? QStringLiteral("error") : QStringLiteral("errors"));
+  m_errors.value->showText(QString::number(errors));
+  m_errors.label->showText(errors == 1 ? QStringLiteral("error") : QStringLiteral("errors"));
   const ColourRole tone = errors > 0 ? ColourRole::Destructive : ColourRole::Foreground;
   if (tone != m_errorsTone) {
     m_errorsTone = tone;
     shell::ui::applyTextStyle(m_errors.value, m_palette, figureStyle(tone));
   }
-  m_time.value->setText(formatClock(static_cast<double>(controller.remainingMs()) / 1000.0));
-  m_time.label->setText(controller.status() == input::TypingStatus::Idle
-                            ? QStringLiteral("on the clock")
-                            : QStringLiteral("left"));
+  m_time.value->showText(formatClock(static_cast<double>(controller.remainingMs()) / 1000.0));
+  m_time.label->showText(controller.status() == input::TypingStatus::Idle
+                             ? QStringLiteral("on the clock")
+                             : QStringLiteral("left"));
   m_rule->setRatio(controller.progressRatio());
   for (const Figure& figure : {m_speed, m_accuracy, m_errors, m_time})
     shell::ui::renameForScreenReaders(

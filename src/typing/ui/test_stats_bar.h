@@ -5,7 +5,6 @@
 #include "shell/palette_roles.h"
 
 class QHBoxLayout;
-class QLabel;
 
 namespace keystrel::shell::ui {
 class AccessiblePhrase;
@@ -20,6 +19,7 @@ class TypingTestController;
 namespace keystrel::typing::ui {
 
 class ProgressRule;
+class SteadyLabel;
 
 // The running test's four figures with their labels, and the rule that fills as time passes.
 class TestStatsBar : public QWidget {
@@ -41,8 +41,8 @@ class TestStatsBar : public QWidget {
  private:
   struct Figure {
     shell::ui::AccessiblePhrase* phrase;  // the value and label, read together
-    QLabel* value;
-    QLabel* label;
+    SteadyLabel* value;
+    SteadyLabel* label;
   };
   Figure addFigure(QHBoxLayout* row, shell::ColourRole tone);
 

@@ -127,6 +127,64 @@ TEST_F(TypingTestViewTest, EachLiveFigureIsReadOnceAsItsPhraseAndTheRuleAsAValue
   EXPECT_EQ(value->currentValue().toInt(), 40);  // 6 of 15 seconds
 }
 
+// Counts the layout requests that reach a widget, its ancestors or anything inside it.
+class LayoutRequests : public QObject {
+ public:
+  explicit LayoutRequests(QWidget* widget) : m_widget(widget) { qApp->installEventFilter(this); }
+  ~LayoutRequests() override { qApp->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::LayoutRequest && widget &&
+        (widget->isAncestorOf(m_widget) || widget == m_widget || m_widget->isAncestorOf(widget))) {
+      ++count;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* m_widget;
+};
+
+TEST_F(TypingTestViewTest, KeystrokesThatKeepTheFiguresWidthsLeaveThePageLayoutAlone) {
+  const auto typeAtPace = [this](int keys) {
+    for (int i = 0; i < keys; ++i) {
+      QTest::keyClicks(view->typingArea()->input(), ahead(1));
+      services.timers.advance(40);
+      QApplication::processEvents();
+    }
+  };
+  QTest::keyClicks(view->typingArea()->input(), ahead(10));
+  services.timers.advance(6'000);
+  // The speed falls to two digits and the page settles to that.
+  typeAtPace(5);
+  const QString speedBefore = view->statsBar()->speedText();
+  LayoutRequests requests(view->statsBar());
+  // Two-digit speeds, a full accuracy and the same second left throughout.
+  typeAtPace(15);
+  ASSERT_EQ(view->statsBar()->speedText().size(), speedBefore.size());
+  EXPECT_NE(view->statsBar()->speedText(), speedBefore);
+  EXPECT_EQ(requests.count, 0);
+}
+
+TEST_F(TypingTestViewTest, KeystrokesWriteNothingUntilTheTestEnds) {
+  services.timers.advance(5'000);
+  services.tasks.runAll();
+  const int commits = services.database->attempts;
+  for (int i = 0; i < 30; ++i) {
+    QTest::keyClicks(view->typingArea()->input(), ahead(1));
+    services.timers.advance(50);
+  }
+  services.tasks.runAll();
+  EXPECT_EQ(services.database->attempts, commits);
+  // The end of the test does write, so the count above would have seen a keystroke's write.
+  services.timers.advance(15'000);
+  services.tasks.runAll();
+  EXPECT_GT(services.database->attempts, commits);
+}
+
 TEST_F(TypingTestViewTest, ASlowerTestIsMeasuredAgainstTheBest) {
   QTest::keyClicks(view->typingArea()->input(), ahead(30));
   services.timers.advance(15'000);
