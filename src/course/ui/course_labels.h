@@ -12,8 +12,8 @@ struct TextStyle;
 
 namespace keystrel::course::ui {
 
-// A one-line label in the style; short lines that always fit are better so than wrapped
-// (`shell::ui::wrappedLabel`), which measures its text for every width it is given.
+// A one-line label in the style. Short lines that always fit take this rather than
+// `shell::ui::wrappedLabel`, which measures its text for every width it is given.
 QLabel* styledLabel(const QString& text, const shell::ui::Palette& palette,
                     const shell::ui::TextStyle& style, QWidget* parent);
 

@@ -90,7 +90,6 @@ OnScreenKeyboard::OnScreenKeyboard(const shell::ui::Palette& palette, shell::ui:
     m_coloursOfLook.clear();
     forgetPictures();
     refreshLooks(false);
-    if (m_backdrop.isSet()) update();
   });
   rebuildGeometry();
   refreshLooks(false);
