@@ -5,7 +5,8 @@ WERROR := $(if $(CI),ON,OFF)
 JOBS ?= $(shell nproc)
 
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
-export CCACHE_MAXSIZE := 5G
+CCACHE_MAXSIZE ?= 5G
+export CCACHE_MAXSIZE
 export CCACHE_BASEDIR := $(CURDIR)
 
 SANITIZE_DIR ?= build-sanitize

@@ -9,19 +9,13 @@ import re
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
-from desktop import accessible_app, command, find_all, passage, press, wait_for
+from desktop import (Program, cell_starting, command, figure, label_ending, passage, press,
+                     type_keys, type_text, visible_windows, wait_for)
 
 BINARY = sys.argv.pop(1)
-TITLE = "^Keystrel$"
-
-
-def visible_windows():
-    out = command("xdotool", "search", "--onlyvisible", "--name", TITLE).stdout
-    return [line for line in out.split() if line]
 
 
 def window_info(window):
@@ -41,61 +35,9 @@ def screen_size():
     return int(re.search(r"Width: (\d+)", out).group(1)), int(re.search(r"Height: (\d+)", out).group(1))
 
 
-class Program:
-    """One program with a home and runtime folder of its own, so tests never meet."""
-
-    def __init__(self):
-        self.folder = tempfile.TemporaryDirectory()
-        runtime = os.path.join(self.folder.name, "run")
-        os.makedirs(runtime, mode=0o700)
-        self.env = dict(os.environ, HOME=self.folder.name, XDG_RUNTIME_DIR=runtime,
-                        XDG_DATA_HOME=os.path.join(self.folder.name, "data"),
-                        XDG_CACHE_HOME=os.path.join(self.folder.name, "cache"),
-                        XDG_CONFIG_HOME=os.path.join(self.folder.name, "config"))
-        self.processes = []
-
-    def start(self, *args, env=None, errors=subprocess.DEVNULL):
-        process = subprocess.Popen([BINARY, *args], env=env or self.env, stdout=subprocess.DEVNULL,
-                                   stderr=errors, text=True)
-        self.processes.append(process)
-        return process
-
-    def start_window(self):
-        process = self.start()
-        window = wait_for(lambda: visible_windows(), what="the window")[0]
-        return process, window
-
-    def close(self):
-        for process in self.processes:
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-        wait_for(lambda: not visible_windows(), what="the window to close")
-        self.folder.cleanup()
-
-
-def label_ending(pid, suffix, role="label"):
-    app = wait_for(lambda: accessible_app(pid), what="the accessible application")
-    labels = find_all(app, lambda n: n.getRoleName() == role and (n.name or "").endswith(suffix))
-    return labels[0].name if labels else None
-
-
-def cell_starting(pid, prefix):
-    app = wait_for(lambda: accessible_app(pid), what="the accessible application")
-    cells = find_all(app, lambda n: n.getRoleName() == "table cell" and (n.name or "").startswith(prefix))
-    return cells[0].name if cells else None
-
-
-def type_keys(*keys):
-    command("xdotool", "key", "--delay", "40", *keys)
-
-
 class WindowTest(unittest.TestCase):
     def setUp(self):
-        self.program = Program()
+        self.program = Program(BINARY)
         self.addCleanup(self.program.close)
 
     def test_opens_one_centred_window_at_its_size(self):
@@ -161,7 +103,7 @@ class WindowTest(unittest.TestCase):
 
 class RecordsTest(unittest.TestCase):
     def setUp(self):
-        self.program = Program()
+        self.program = Program(BINARY)
         self.addCleanup(self.program.close)
         self.data = os.path.join(self.program.env["XDG_DATA_HOME"], "keystrel.desktop")
         self.database = os.path.join(self.data, "keystrel-desktop.sqlite3")
@@ -184,25 +126,13 @@ class RecordsTest(unittest.TestCase):
             self.assertEqual(json.load(file), {"theme": "dark"})
 
 
-def figure(pid, label):
-    """A live figure as read out, such as "97.5% accuracy"."""
-    app = wait_for(lambda: accessible_app(pid), what="the accessible application")
-    pattern = re.compile(rf"^\S+ {re.escape(label)}$")
-    labels = find_all(app, lambda n: n.getRoleName() == "label" and pattern.match(n.name or ""))
-    return labels[0].name if labels else None
-
-
-def type_text(text):
-    command("xdotool", "type", "--delay", "60", text, timeout=60)
-
-
 def round_half_up(value):
     return int(value + 0.5)
 
 
 class TypingTest(unittest.TestCase):
     def setUp(self):
-        self.program = Program()
+        self.program = Program(BINARY)
         self.addCleanup(self.program.close)
         self.data = os.path.join(self.program.env["XDG_DATA_HOME"], "keystrel.desktop")
         self.database = os.path.join(self.data, "keystrel-desktop.sqlite3")
