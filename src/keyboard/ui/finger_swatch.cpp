@@ -22,15 +22,18 @@ void FingerSwatch::setFinger(Finger finger) {
 }
 
 void FingerSwatch::paintEvent(QPaintEvent*) {
-  const QColor colour = m_palette.color(m_finger);
-  const QPixmap dot = shell::ui::sharedDrawing(shell::ui::DrawingKey(u"finger-swatch").add(colour),
-                                               size(), devicePixelRatioF(), [&](QPainter& painter) {
-                                                 painter.setRenderHint(QPainter::Antialiasing);
-                                                 painter.setPen(Qt::NoPen);
-                                                 painter.setBrush(colour);
-                                                 painter.drawEllipse(QRectF(rect()));
-                                               });
-  QPainter(this).drawPixmap(0, 0, dot);
+  QPainter(this).drawPixmap(0, 0, fingerDot(m_palette, m_finger, width(), devicePixelRatioF()));
+}
+
+QPixmap fingerDot(const shell::ui::Palette& palette, Finger finger, int size, qreal ratio) {
+  const QColor colour = palette.color(finger);
+  return shell::ui::sharedDrawing(shell::ui::DrawingKey(u"finger-swatch").add(colour),
+                                  QSize(size, size), ratio, [&](QPainter& painter) {
+                                    painter.setRenderHint(QPainter::Antialiasing);
+                                    painter.setPen(Qt::NoPen);
+                                    painter.setBrush(colour);
+                                    painter.drawEllipse(QRectF(0, 0, size, size));
+                                  });
 }
 
 }  // namespace keystrel::keyboard::ui

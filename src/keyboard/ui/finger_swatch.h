@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 #include "keyboard/finger.h"
@@ -9,6 +10,9 @@ class Palette;
 }
 
 namespace keystrel::keyboard::ui {
+
+// A finger's dot of `size` logical pixels, a shared drawing.
+QPixmap fingerDot(const shell::ui::Palette& palette, Finger finger, int size, qreal ratio);
 
 // A small dot in a finger's colour, beside the finger's name.
 class FingerSwatch : public QWidget {
