@@ -40,9 +40,13 @@ void ProgressRule::setRatio(double ratio) {
 }
 
 void ProgressRule::repaintMovedEnd() {
-  const double before = std::min(m_shownFill, m_fill->value()) * width();
-  const double after = std::max(m_shownFill, m_fill->value()) * width();
-  m_shownFill = m_fill->value();
+  const double value = m_fill->value();
+  // A timed test glides the end a fraction of a pixel a frame: it is drawn again once it has
+  // moved a whole pixel, and where it stops.
+  if (m_fill->isRunning() && std::abs(value - m_shownFill) * width() < 1) return;
+  const double before = std::min(m_shownFill, value) * width();
+  const double after = std::max(m_shownFill, value) * width();
+  m_shownFill = value;
   // The rounded end reaches back one height from the fill's edge; a pixel more either side
   // takes in the antialiasing.
   const int left = std::max(0, static_cast<int>(std::floor(before)) - height() - 1);
@@ -59,7 +63,7 @@ void ProgressRule::paintEvent(QPaintEvent* event) {
   painter.setBrush(m_palette.color(shell::ColourRole::Muted));
   painter.drawRoundedRect(rect(), radius, radius);
   painter.setBrush(m_palette.color(shell::ColourRole::Primary));
-  painter.drawRoundedRect(QRectF(0, 0, width() * m_fill->value(), height()), radius, radius);
+  painter.drawRoundedRect(QRectF(0, 0, width() * m_shownFill, height()), radius, radius);
 }
 
 }  // namespace keystrel::typing::ui

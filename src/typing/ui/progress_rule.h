@@ -34,13 +34,13 @@ class ProgressRule : public QWidget, public shell::ui::AccessibleControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Each frame of the glide draws again only the strip its rounded end crosses.
+  // The glide draws again only the strip its rounded end crosses.
   void repaintMovedEnd();
 
   const shell::ui::Palette& m_palette;
   double m_ratio = 0;
   shell::ui::Tween* m_fill;  // the drawn width glides behind the ratio
-  double m_shownFill = 0;    // the fill's value when its end was last asked to be drawn
+  double m_shownFill = 0;    // the fill as drawn
 };
 
 }  // namespace keystrel::typing::ui

@@ -72,5 +72,21 @@ TEST_F(ProgressRuleTest, AGlideDrawsOnlyTheStripsItsEndCrossesAndEndsAsIfDrawnWh
   }
 }
 
+// A timed test moves the rule a little every frame; the end is drawn again only once it has
+// moved far enough to show, and in the end exactly where it stopped.
+TEST_F(ProgressRuleTest, ASlowGlideDrawsOnlyWhenItsEndVisiblyMoves) {
+  PaintedRects painted(rule);
+  constexpr int kFrames = 120;
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    rule->setRatio(frame * 0.0001);  // a twentieth of a pixel a frame on a 400-pixel rule
+    services.frames.tick(16);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  }
+  glide();
+  const double travelled = kFrames * 0.0001 * rule->width();
+  EXPECT_LE(painted.rects.size(), static_cast<qsizetype>(travelled) + 2);
+  EXPECT_EQ(onScreen(), rule->grab().toImage().convertToFormat(onScreen().format()));
+}
+
 }  // namespace
 }  // namespace keystrel::typing::ui
