@@ -53,9 +53,8 @@ void ItemFades::advance(qint64 nowMs) {
   Q_EMIT stepped();
 }
 
-qint64 ItemFades::nextFrameInMs(qint64 nowMs) const {
-  // The last frame lands on the end rather than up to a frame after it.
-  return std::clamp<qint64>(m_lastEndMs - nowMs, 0, Motion::kFrameMs);
+qint64 ItemFades::nextFrameInMs(qint64) const {
+  return Motion::kFrameMs;
 }
 
 void ItemFades::settle() {

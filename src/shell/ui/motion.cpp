@@ -74,6 +74,9 @@ void Motion::scheduleFrame() {
   qint64 delay = std::numeric_limits<qint64>::max();
   for (const Animation* animation : m_running)
     delay = std::min(delay, animation->nextFrameInMs(now));
+  // Frames keep one beat: what falls due between two frames shows on the later one. A frame
+  // of its own for each animation's end would double the frames while keys come quickly.
+  if (delay > 0 && delay < kFrameMs) delay = kFrameMs;
   m_clock.requestFrame(delay);
 }
 

@@ -43,10 +43,8 @@ void Tween::advance(qint64 nowMs) {
   setValue(m_from + (m_to - m_from) * m_easing(progress));
 }
 
-qint64 Tween::nextFrameInMs(qint64 nowMs) const {
-  // The last frame lands on the end rather than up to a frame after it.
-  const auto left = static_cast<qint64>(std::ceil(m_startMs + m_durationMs - nowMs));
-  return std::clamp<qint64>(left, 0, Motion::kFrameMs);
+qint64 Tween::nextFrameInMs(qint64) const {
+  return Motion::kFrameMs;
 }
 
 void Tween::setValue(double value) {

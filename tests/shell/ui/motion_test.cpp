@@ -49,6 +49,25 @@ TEST_F(MotionFixture, ATweenReachesItsTargetExactlyAtItsDuration) {
   }
 }
 
+// Animations that start and end between frames keep to the one beat: an end is shown on the
+// next frame rather than on a frame of its own.
+TEST_F(MotionFixture, FramesKeepOneBeatWhateverFallsDueBetweenThem) {
+  Tween first(motion, 100, kEase);
+  Tween second(motion, 100, kEase);
+  first.animateTo(1);
+  clock.tick(16);
+  second.animateTo(1);
+  int frames = 0;
+  while (clock.frameRequested()) {
+    EXPECT_EQ(clock.requestedDelayMs(), Motion::kFrameMs) << "frame " << frames;
+    clock.tick(clock.requestedDelayMs());
+    ++frames;
+  }
+  EXPECT_EQ(first.value(), 1);
+  EXPECT_EQ(second.value(), 1);
+  EXPECT_EQ(frames, 7);  // the first's end at 100 ms shows at 112, the second's at 116 at 128
+}
+
 // A frame runs every tween's handlers; one of them may delete or start another tween.
 TEST_F(MotionFixture, AHandlerMayDeleteOrStartTweensDuringAFrame) {
   auto first = std::make_unique<Tween>(motion, 100, kEaseOut);
