@@ -14,7 +14,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
-from desktop import command as run, passage, press, wait_for  # noqa: E402
+from desktop import command as run, passage, press, set_accessibility, wait_for  # noqa: E402
 
 BUILD = sys.argv[1]
 KEYS = int(sys.argv[2]) if len(sys.argv) > 2 else 200
@@ -28,14 +28,6 @@ FILLER = "the quick brown fox jumps over the lazy dog and then "
 def window_named(title):
     out = run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$").stdout.split()
     return out[0] if out else None
-
-
-def set_accessibility(on):
-    # Qt follows the accessibility bus's switch: on while the screens are found by name, off
-    # while typing is measured, as for a learner without a screen reader.
-    run("dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
-        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
-        f"variant:boolean:{'true' if on else 'false'}")
 
 
 def resident_mb(pid):

@@ -26,6 +26,14 @@ def wait_for(predicate, timeout=10.0, what="condition"):
     raise AssertionError(f"timed out waiting for {what}")
 
 
+def set_accessibility(on):
+    # Qt follows the accessibility bus's switch: on while the screens are found by name, off
+    # while typing is measured, as for a learner without a screen reader.
+    command("dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
+        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+        f"variant:boolean:{'true' if on else 'false'}")
+
+
 def accessible_app(pid):
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
