@@ -1,10 +1,10 @@
-#include "typing/passage_layout.h"
+#include "input/passage_layout.h"
 
 #include <gtest/gtest.h>
 
-#include "typing/words.h"
+#include "input/words.h"
 
-namespace keystrel::typing {
+namespace keystrel::input {
 namespace {
 
 QList<PassageLine> linesOf(const char* text, int columns, int windowStart = 0) {
@@ -83,4 +83,4 @@ TEST(PassageWindow, CaretLineAndScroll) {
 }
 
 }  // namespace
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

@@ -2,7 +2,7 @@
 
 #include <QGraphicsEffect>
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 
 // Fades and blurs the passage while the input is away: at amount 1 the passage is drawn
 // at the dimmed opacity with the full blur; at 0 the effect steps aside entirely.
@@ -25,4 +25,4 @@ class PassageDimEffect : public QGraphicsEffect {
   qreal m_amount = 0;
 };
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

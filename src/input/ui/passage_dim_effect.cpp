@@ -1,10 +1,10 @@
-#include "typing/ui/passage_dim_effect.h"
+#include "input/ui/passage_dim_effect.h"
 
 #include <QPainter>
 
 #include "shell/ui/box_blur.h"
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 
 PassageDimEffect::PassageDimEffect(qreal dimmedOpacity, qreal blurPx, QObject* parent)
     : QGraphicsEffect(parent), m_dimmedOpacity(dimmedOpacity), m_blurPx(blurPx) {
@@ -38,4 +38,4 @@ void PassageDimEffect::draw(QPainter* painter) {
   painter->setWorldTransform(restore);
 }
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

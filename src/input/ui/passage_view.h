@@ -4,16 +4,16 @@
 #include <QList>
 #include <QWidget>
 
-#include "typing/passage_layout.h"
-#include "typing/ui/typing_area_style.h"
-#include "typing/words.h"
+#include "input/passage_layout.h"
+#include "input/ui/typing_area_style.h"
+#include "input/words.h"
 
 namespace keystrel::shell::ui {
 class Blink;
 class Motion;
 }  // namespace keystrel::shell::ui
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 
 // Draws the passage: every character in the colour of its mark, and the caret.
 // It only draws; the typing area decides what to show and where to scroll.
@@ -75,4 +75,4 @@ class PassageView : public QWidget {
   shell::ui::Blink* m_blink;
 };
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

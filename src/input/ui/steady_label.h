@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 
 // A one-line label for a figure that changes often. It holds the size of its text, so a new
 // text of the same extent (monospaced digits) leaves the layouts above it alone; only a text
@@ -22,4 +22,4 @@ class SteadyLabel : public QLabel {
   void holdSize();
 };
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

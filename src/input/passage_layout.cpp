@@ -1,9 +1,9 @@
-#include "typing/passage_layout.h"
+#include "input/passage_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace keystrel::typing {
+namespace keystrel::input {
 
 int passageWindowStart(int cursor) {
   return std::max(0, cursor - kWindowKeepBehind) / kWindowStep * kWindowStep;
@@ -50,4 +50,4 @@ bool passageScrollShouldMove(double current, double target) {
   return std::abs(target - current) > kScrollDeadZonePx;
 }
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

@@ -1,4 +1,4 @@
-#include "typing/ui/passage_view.h"
+#include "input/ui/passage_view.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@
 #include "shell/ui/blink.h"
 #include "shell/ui/fonts.h"
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 
 PassageView::PassageView(shell::ui::Motion& motion, QWidget* parent)
     : QWidget(parent)
@@ -200,4 +200,4 @@ void PassageView::drawLine(QPainter& painter, const PassageLine& line, int start
   }
 }
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

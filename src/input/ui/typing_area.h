@@ -5,8 +5,8 @@
 
 #include "input/key_event.h"
 #include "input/typing_state.h"
+#include "input/ui/typing_area_style.h"
 #include "input/window_key_rules.h"
-#include "typing/ui/typing_area_style.h"
 
 namespace keystrel::shell::ui {
 class Motion;
@@ -17,7 +17,7 @@ namespace keystrel::input {
 class TypingInputDriver;
 }
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 
 class FocusPrompt;
 class PassageDimEffect;
@@ -74,4 +74,4 @@ class TypingArea : public QWidget {
   bool m_dimmed = false;
 };
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

@@ -1,8 +1,8 @@
-#include "typing/ui/typing_area_style.h"
+#include "input/ui/typing_area_style.h"
 
 #include "shell/ui/palette.h"
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 
 TypingAreaStyle typingAreaStyle(const shell::ui::Palette& palette) {
   using shell::ColourRole;
@@ -18,4 +18,4 @@ TypingAreaStyle typingAreaStyle(const shell::ui::Palette& palette) {
           palette.color(ColourRole::Border)};
 }
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

@@ -1,4 +1,4 @@
-#include "typing/ui/progress_rule.h"
+#include "input/ui/progress_rule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "shell/ui/theme_repaint.h"
 #include "shell/ui/tween.h"
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 namespace {
 
 constexpr double kGlideMs = 300;
@@ -62,4 +62,4 @@ void ProgressRule::paintEvent(QPaintEvent* event) {
   painter.drawRoundedRect(QRectF(0, 0, width() * m_fill->value(), height()), radius, radius);
 }
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

@@ -1,6 +1,6 @@
-#include "typing/words.h"
+#include "input/words.h"
 
-namespace keystrel::typing {
+namespace keystrel::input {
 
 QList<Word> splitWords(const QString& text) {
   QList<Word> words;
@@ -15,4 +15,4 @@ QList<Word> splitWords(const QString& text) {
   return words;
 }
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

@@ -1,4 +1,4 @@
-#include "typing/ui/progress_rule.h"
+#include "input/ui/progress_rule.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -10,7 +10,7 @@
 
 #include "support/shell_services.h"
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 namespace {
 
 // The areas the rule is asked to draw.
@@ -73,4 +73,4 @@ TEST_F(ProgressRuleTest, AGlideDrawsOnlyTheStripsItsEndCrossesAndEndsAsIfDrawnWh
 }
 
 }  // namespace
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

@@ -1,8 +1,8 @@
-#include "typing/ui/steady_label.h"
+#include "input/ui/steady_label.h"
 
 #include <QEvent>
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 
 SteadyLabel::SteadyLabel(QWidget* parent) : QLabel(parent) {
   holdSize();
@@ -25,4 +25,4 @@ void SteadyLabel::holdSize() {
   if (minimumSize() != wanted || maximumSize() != wanted) setFixedSize(wanted);
 }
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

@@ -1,11 +1,11 @@
-#include "typing/ui/passage_view.h"
+#include "input/ui/passage_view.h"
 
 #include <gtest/gtest.h>
 
 #include "shell/ui/motion.h"
 #include "support/manual_frame_clock.h"
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 namespace {
 
 constexpr qint64 kShown = TypingAreaStyle::kCaretShownMs;
@@ -83,4 +83,4 @@ TEST_F(CaretBlinkFixture, StaysBrightWithoutFramesUnderReducedMotionHiddenOrFini
 }
 
 }  // namespace
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

@@ -10,7 +10,7 @@ class Palette;
 class Tween;
 }  // namespace keystrel::shell::ui
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 
 // A thin bar that fills from the left, read out as a progress bar from 0 to 100.
 class ProgressRule : public QWidget, public shell::ui::AccessibleControl {
@@ -43,4 +43,4 @@ class ProgressRule : public QWidget, public shell::ui::AccessibleControl {
   double m_shownFill = 0;    // the fill's value when its end was last asked to be drawn
 };
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

@@ -8,7 +8,7 @@ namespace keystrel::shell::ui {
 class Palette;
 }
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 
 // Sizes and colours of the typing area, in one place for both themes.
 struct TypingAreaStyle {
@@ -43,4 +43,4 @@ struct TypingAreaStyle {
 
 TypingAreaStyle typingAreaStyle(const shell::ui::Palette& palette);
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

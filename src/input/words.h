@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-namespace keystrel::typing {
+namespace keystrel::input {
 
 struct Word {
   QString text;  // with the space that ends it, if any
@@ -16,4 +16,4 @@ struct Word {
 // A word ends just after each space, so every space belongs to the word before it.
 QList<Word> splitWords(const QString& text);
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

@@ -1,21 +1,21 @@
-#include "typing/ui/typing_area.h"
+#include "input/ui/typing_area.h"
 
 #include <cmath>
 
 #include <QEvent>
 
+#include "input/passage_layout.h"
+#include "input/ui/focus_prompt.h"
+#include "input/ui/passage_dim_effect.h"
+#include "input/ui/passage_view.h"
+#include "input/ui/typing_input.h"
 #include "shell/cubic_bezier.h"
 #include "shell/ui/compact_window.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/tween.h"
 #include "shell/ui/window_keys.h"
-#include "typing/passage_layout.h"
-#include "typing/ui/focus_prompt.h"
-#include "typing/ui/passage_dim_effect.h"
-#include "typing/ui/passage_view.h"
-#include "typing/ui/typing_input.h"
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 
 TypingArea::TypingArea(shell::ui::Motion& motion, const TypingAreaStyle& style, QWidget* parent)
     : QWidget(parent)
@@ -173,4 +173,4 @@ bool TypingArea::refocusFromWindow(const input::KeyEvent& key, input::KeyFocus f
   return true;
 }
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

@@ -12,7 +12,7 @@ namespace keystrel::input {
 class TypingInputDriver;
 }
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 
 // The invisible input laid over the passage. It takes the focus and hands every key-down,
 // text insertion and key-up to the session's driver; it never holds any text itself.
@@ -50,4 +50,4 @@ class TypingInput : public QWidget, public shell::ui::AccessibleControl {
   bool m_composing = false;
 };
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

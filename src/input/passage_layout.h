@@ -2,9 +2,9 @@
 
 #include <QList>
 
-#include "typing/words.h"
+#include "input/words.h"
 
-namespace keystrel::typing {
+namespace keystrel::input {
 
 // How far behind the cursor the shown passage reaches, and how much is dropped at a time:
 // the window start only moves in whole steps, so the text does not jump on every keystroke.
@@ -43,4 +43,4 @@ double passageScrollTop(int caretLine, double lineHeight);
 // Small differences are left alone so the passage does not shiver.
 bool passageScrollShouldMove(double current, double target);
 
-}  // namespace keystrel::typing
+}  // namespace keystrel::input

@@ -1,4 +1,4 @@
-#include "typing/ui/typing_area.h"
+#include "input/ui/typing_area.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,14 +12,14 @@
 
 #include "input/typing_input_driver.h"
 #include "input/typing_state.h"
+#include "input/ui/focus_prompt.h"
+#include "input/ui/passage_view.h"
 #include "shell/ui/controls/modal_dialog.h"
 #include "shell/ui/controls/text_field.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
-#include "typing/ui/focus_prompt.h"
-#include "typing/ui/passage_view.h"
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 namespace {
 
 // A window with a typing area driving a plain typing state, and a button to take the focus.
@@ -177,4 +177,4 @@ TEST_F(TypingAreaFixture, CaretLineStaysSecondAndFontFollowsWindowHeight) {
 }
 
 }  // namespace
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

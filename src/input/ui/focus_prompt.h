@@ -3,9 +3,9 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "typing/ui/typing_area_style.h"
+#include "input/ui/typing_area_style.h"
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 
 // "Click here or press any key to type", shown over the dimmed passage. Clicks pass
 // through it to the input underneath.
@@ -30,4 +30,4 @@ class FocusPrompt : public QWidget {
   qreal m_opacity = 1.0;
 };
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

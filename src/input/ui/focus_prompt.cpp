@@ -1,4 +1,4 @@
-#include "typing/ui/focus_prompt.h"
+#include "input/ui/focus_prompt.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/line_icon.h"
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 namespace {
 
 constexpr int kIconPx = 18;
@@ -63,4 +63,4 @@ void FocusPrompt::paintEvent(QPaintEvent*) {
                    Qt::AlignVCenter | Qt::AlignLeft, kText);
 }
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui

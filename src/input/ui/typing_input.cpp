@@ -1,4 +1,4 @@
-#include "typing/ui/typing_input.h"
+#include "input/ui/typing_input.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -8,7 +8,7 @@
 #include "input/window_key_rules.h"
 #include "platform/key_events.h"
 
-namespace keystrel::typing::ui {
+namespace keystrel::input::ui {
 
 TypingInput::TypingInput(QWidget* parent) : QWidget(parent) {
   installAccessibility();
@@ -95,4 +95,4 @@ void TypingInput::focusOutEvent(QFocusEvent* event) {
   Q_EMIT focusChanged(false);
 }
 
-}  // namespace keystrel::typing::ui
+}  // namespace keystrel::input::ui
