@@ -274,11 +274,7 @@ TEST_F(LessonScreenTest, TheGermanHomeRowIsTypedWithItsOwnKeysAndANewLayoutStart
   ASSERT_NE(view().resultView(), nullptr);
   EXPECT_EQ(view().resultView()->stars().stars(), 3);
 
-  LessonScreen fresh(services.context, "home-row");
-  QStringList heading;
-  for (const QLabel* label : fresh.heading()->findChildren<QLabel*>())
-    heading.append(label->text());
-  EXPECT_TRUE(heading.join(" ").contains(QStringLiteral("Ö")));
+  EXPECT_TRUE(screen->heading()->description().contains(QStringLiteral("Ö")));
 }
 
 // A drill's session: no intro, focus keys beside the prompt, and the screen's own details and
