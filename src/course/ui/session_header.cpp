@@ -58,7 +58,7 @@ SessionHeader::SessionHeader(const shell::ui::Palette& palette, shell::ui::Motio
       styledLabel(QStringLiteral("Keys in this exercise"), palette, shell::ui::kMutedText, this));
   m_focusCaps->addStretch(1);
 
-  m_rule = new input::ui::ProgressRule(palette, motion, QStringLiteral("Exercise typed"), this);
+  m_rule = new input::ui::ProgressRule(palette, motion, QStringLiteral("Exercise done"), this);
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
