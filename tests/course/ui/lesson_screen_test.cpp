@@ -139,6 +139,23 @@ TEST_F(LessonScreenTest, TheFirstLessonIsExploredKeyByKeyAndFinishesWithThreeSta
   EXPECT_EQ(record.record()->lessons.find("meet-the-keyboard")->stars, 3);
 }
 
+TEST_F(LessonScreenTest, TheFirstLessonIsTakenByKeyboardAlone) {
+  open("meet-the-keyboard");
+  view().intro()->startButton()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  ASSERT_EQ(QApplication::focusWidget(), view().exploreSurface()->input());
+  // Space is a key to explore here; Tab moves on to the button, where Enter presses it.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(view().exploreSurface()->fingerLine(), "Use your thumb");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), view().readyButton());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_NE(view().resultView(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), view().resultView()->title());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), view().resultView()->tryAgainButton());
+}
+
 TEST_F(LessonScreenTest, ALessonLeftAtExerciseThreeOfSixResumesThere) {
   record.completeLesson("meet-the-keyboard", 100, {});
   KeyStatsMap carried;
