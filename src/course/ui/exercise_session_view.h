@@ -9,7 +9,6 @@
 #include "course/exercise_session.h"
 #include "course/ui/session_result_view.h"
 
-class QLabel;
 class QVBoxLayout;
 
 namespace keystrel::input::ui {

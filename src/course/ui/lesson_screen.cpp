@@ -1,5 +1,6 @@
 #include "course/ui/lesson_screen.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "course/course_position.h"
