@@ -156,6 +156,21 @@ TEST_F(LessonScreenTest, TheFirstLessonIsTakenByKeyboardAlone) {
   EXPECT_EQ(QApplication::focusWidget(), view().resultView()->tryAgainButton());
 }
 
+TEST_F(LessonScreenTest, TheExploredKeyPopsInAtEveryPressUnlessMotionIsReduced) {
+  open("meet-the-keyboard");
+  view().intro()->startButton()->click();
+  ExploreSurface* explore = view().exploreSurface();
+  QTest::keyClick(explore->input(), Qt::Key_F);
+  EXPECT_FALSE(explore->cap().isPopping());
+
+  services.motion.setReducedMotion(false);
+  QTest::keyClick(explore->input(), Qt::Key_D);
+  EXPECT_TRUE(explore->cap().isPopping());
+  services.frames.tick(PoppingKeyCap::kPopMs);
+  EXPECT_FALSE(explore->cap().isPopping());
+  EXPECT_EQ(explore->cap().text(), "D");
+}
+
 TEST_F(LessonScreenTest, ALessonLeftAtExerciseThreeOfSixResumesThere) {
   record.completeLesson("meet-the-keyboard", 100, {});
   KeyStatsMap carried;
