@@ -11,21 +11,10 @@
 #include "shell/navigation.h"
 #include "shell/ui/app_context.h"
 #include "shell/ui/controls/button.h"
-#include "shell/ui/controls/heading_label.h"
 #include "shell/ui/controls/spacing.h"
-#include "shell/ui/controls/text_style.h"
-#include "shell/ui/controls/wrapped_label.h"
-#include "shell/ui/flow_layout.h"
-#include "shell/ui/line_icon.h"
+#include "shell/ui/empty_state.h"
 
 namespace keystrel::progress::ui {
-namespace {
-
-constexpr int kEmptyIconPx = 40;
-constexpr int kEmptyTextWidth = 460;
-
-}  // namespace
-
 ProgressScreen::ProgressScreen(shell::ui::AppContext& context, const FooterFactory& footer,
                                QWidget* parent)
     : ScreenPage(shell::ScreenId::Progress, context, QStringLiteral("Your typing progress"),
@@ -72,42 +61,21 @@ void ProgressScreen::rebuild() {
 QWidget* ProgressScreen::emptyState() {
   m_tabList = nullptr;
   m_tabContent = nullptr;
-  const shell::ui::Palette& palette = m_context.palette;
-  auto* widget = new QWidget(this);
-  auto* column = new QVBoxLayout(widget);
-  column->setContentsMargins(shell::ui::kSpace6, shell::ui::kSpace12, shell::ui::kSpace6,
-                             shell::ui::kSpace12);
-  column->setSpacing(shell::ui::kSpace3);
-  column->addWidget(
-      shell::ui::lineIconLabel(palette, QStringLiteral("chart-line"),
-                               shell::ColourRole::MutedForeground, kEmptyIconPx, widget),
-      0, Qt::AlignHCenter);
-  column->addWidget(
-      shell::ui::sectionHeading(palette, QStringLiteral("Nothing to show yet"), widget), 0,
-      Qt::AlignHCenter);
-  auto* text = new shell::ui::WrappedLabel(
-      QStringLiteral("Finish a lesson, a typing test or a game and your progress will start "
-                     "building here. Everything is kept on this computer."),
-      widget);
-  text->setAlignment(Qt::AlignHCenter);
-  text->setMaximumWidth(kEmptyTextWidth);
-  shell::ui::applyTextStyle(text, palette, shell::ui::kMutedText);
-  column->addWidget(text, 0, Qt::AlignHCenter);
-  auto* buttons = new QWidget(widget);
-  auto* row = new QHBoxLayout(buttons);
-  row->setContentsMargins(0, shell::ui::kSpace2, 0, 0);
-  row->setSpacing(shell::ui::kSpace2);
-  const auto add = [&](const QString& label, const shell::ui::ButtonLook& look,
-                       shell::ScreenId screen) {
-    auto* button = new shell::ui::Button(palette, label, look, shell::ui::kStandardButton, buttons);
+  const auto button = [this](const QString& label, const shell::ui::ButtonLook& look,
+                             shell::ScreenId screen) {
+    auto* button = new shell::ui::Button(m_context.palette, label, look);
     connect(button, &QAbstractButton::clicked, this,
             [this, screen] { m_context.navigation.navigate(screen); });
-    row->addWidget(button);
+    return button;
   };
-  add(QStringLiteral("Start learning"), shell::ui::kPrimaryButton, shell::ScreenId::Learn);
-  add(QStringLiteral("Take a typing test"), shell::ui::kOutlineButton, shell::ScreenId::Test);
-  column->addWidget(buttons, 0, Qt::AlignHCenter);
-  return widget;
+  return shell::ui::emptyState(
+      m_context.palette, QStringLiteral("chart-line"), QStringLiteral("Nothing to show yet"),
+      QStringLiteral("Finish a lesson, a typing test or a game and your progress will start "
+                     "building here. Everything is kept on this computer."),
+      {button(QStringLiteral("Start learning"), shell::ui::kPrimaryButton, shell::ScreenId::Learn),
+       button(QStringLiteral("Take a typing test"), shell::ui::kOutlineButton,
+              shell::ScreenId::Test)},
+      this);
 }
 
 QWidget* ProgressScreen::tabs() {
