@@ -259,6 +259,15 @@ TEST_F(ProgressScreenTest, EverythingFollowsARecordChangedElsewhere) {
   takeTest(3, 48);
   EXPECT_EQ(panel(QStringLiteral("Speed against accuracy"))->summary(),
             QStringLiteral("3 tests plotted."));
+  // A round played: its game's panel fills in.
+  choose(ProgressTab::Games);
+  ASSERT_FALSE(panel(QStringLiteral("Catch the Letter"))->emptyText().isEmpty());
+  games::CatchSave save;
+  save.totalGames = 1;
+  save.recent = {{minuteDate(9), 60, 92, 1, 4, games::CatchLevelEntry{1}}};
+  records::TypedStoredValue<games::CatchSave>(services.records).setValue(save);
+  EXPECT_TRUE(panel(QStringLiteral("Catch the Letter"))->emptyText().isEmpty());
+  EXPECT_NE(card(QStringLiteral("Rounds played")), nullptr);
 }
 
 TEST_F(ProgressScreenTest, AllLessonsCompletedRevisitsTheFirst) {
