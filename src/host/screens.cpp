@@ -2,6 +2,7 @@
 
 #include "course/ui/course_screens.h"
 #include "keyboard/ui/keyboard_screens.h"
+#include "practice/ui/practice_screens.h"
 #include "typing/ui/typing_screens.h"
 
 namespace keystrel::host {
@@ -10,6 +11,7 @@ shell::ui::ScreenRegistry allScreens() {
   shell::ui::ScreenRegistry screens;
   course::ui::registerScreens(screens);
   keyboard::ui::registerScreens(screens);
+  practice::ui::registerScreens(screens);
   typing::ui::registerScreens(screens);
   return screens;
 }
