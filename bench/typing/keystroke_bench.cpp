@@ -10,12 +10,12 @@
 
 #include "input/typing_input_driver.h"
 #include "input/typing_state.h"
+#include "input/ui/typing_area.h"
 #include "keyboard/key_flash.h"
 #include "shell/ui/drawing_cache.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
 #include "support/shell_services.h"
-#include "typing/ui/typing_area.h"
 #include "typing/ui/typing_test_view.h"
 
 namespace {
@@ -49,7 +49,7 @@ void BM_KeystrokeWithRepaint(benchmark::State& state) {
   const shell::ui::Palette palette;
   const QString text = longPassage(3000);
   input::TypingState typing = input::createTypingState(text);
-  typing::ui::TypingArea area(motion, typing::ui::typingAreaStyle(palette));
+  input::ui::TypingArea area(motion, input::ui::typingAreaStyle(palette));
   input::TypingInputDriver driver(
       [&](const input::TypingAction& action) {
         typing = action.kind == input::TypingAction::Kind::Backspace

@@ -22,6 +22,22 @@ bool activatesControl(const QString& key) {
 
 }  // namespace
 
+FocusPlace focusPlaceOf(input::KeyFocusOn focus) {
+  switch (focus) {
+    case input::KeyFocusOn::Window:
+      return FocusPlace::Window;
+    case input::KeyFocusOn::OwnInput:
+      return FocusPlace::OwnInput;
+    case input::KeyFocusOn::TextField:
+      return FocusPlace::TextField;
+    case input::KeyFocusOn::Button:
+      return FocusPlace::Button;
+    case input::KeyFocusOn::OtherControl:
+      break;
+  }
+  return FocusPlace::OtherControl;
+}
+
 ExploreRoute routeExploreKey(const input::KeyEvent& event, FocusPlace focus) {
   if (leftToTheWindow(event)) return {};
   if (focus == FocusPlace::TextField) return {};

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "input/key_event.h"
+#include "input/window_key_rules.h"
 
 namespace keystrel::course {
 
@@ -15,6 +16,9 @@ enum class FocusPlace {
                  // or radio button
   OtherControl,  // any other control
 };
+
+// Where the window's listener saw the focus, in the explore rules' terms.
+FocusPlace focusPlaceOf(input::KeyFocusOn focus);
 
 // What to do with one window key-down while a key is being explored.
 struct ExploreRoute {

@@ -40,6 +40,16 @@ ResumeCard resumeCard(const ExerciseSession& session) {
   };
 }
 
+QList<CourseMarker> exerciseMarkers(int exerciseIndex, int exerciseCount) {
+  QList<CourseMarker> markers;
+  for (int i = 0; i < exerciseCount; ++i) {
+    markers.append(i < exerciseIndex    ? CourseMarker::Done
+                   : i == exerciseIndex ? CourseMarker::Here
+                                        : CourseMarker::Ahead);
+  }
+  return markers;
+}
+
 QString exerciseCounter(const ExerciseSession& session) {
   return QStringLiteral("Exercise %1 of %2")
       .arg(session.exerciseIndex() + 1)

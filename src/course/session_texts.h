@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "course/next_step_panel.h"
 #include "keyboard/key_target.h"
 
 namespace keystrel::keyboard {
@@ -28,6 +29,9 @@ struct ResumeCard {
   QString restartLabel;  // "Start from the beginning"
 };
 ResumeCard resumeCard(const ExerciseSession& session);
+
+// One marker per exercise: those done, the one being typed and those ahead.
+QList<CourseMarker> exerciseMarkers(int exerciseIndex, int exerciseCount);
 
 // "Exercise 2 of 6".
 QString exerciseCounter(const ExerciseSession& session);

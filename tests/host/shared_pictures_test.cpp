@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "host/screens.h"
+#include "input/ui/typing_area.h"
 #include "shell/ui/drawing_cache.h"
 #include "shell/ui/motion.h"
 #include "support/shell_services.h"
-#include "typing/ui/typing_area.h"
 #include "typing/ui/typing_test_view.h"
 
 namespace keystrel::host {

@@ -45,6 +45,11 @@ void CourseMarkerStrip::setMarkers(const QList<CourseMarker>& markers, const QSt
   update();
 }
 
+void CourseMarkerStrip::setWideHere(bool wide) {
+  m_wideHere = wide;
+  update();
+}
+
 QSize CourseMarkerStrip::sizeHint() const {
   const auto count = static_cast<int>(m_markers.size());
   return {count * 2 * kLeastBarWidth + std::max(0, count - 1) * kGap, kBarHeight};
@@ -59,11 +64,20 @@ void CourseMarkerStrip::paintEvent(QPaintEvent*) {
   if (m_markers.isEmpty()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
+  const auto widthOf = [this](CourseMarker marker) {
+    return m_wideHere && marker == CourseMarker::Here ? 2.0 : 1.0;
+  };
+  double shares = 0;
+  for (CourseMarker marker : m_markers)
+    shares += widthOf(marker);
   const auto count = static_cast<double>(m_markers.size());
-  const double width = (this->width() - (count - 1) * kGap) / count;
+  const double share = (this->width() - (count - 1) * kGap) / shares;
   const double top = (height() - kBarHeight) / 2.0;
+  double left = 0;
   for (qsizetype i = 0; i < m_markers.size(); ++i) {
-    const QRectF bar(static_cast<double>(i) * (width + kGap), top, width, kBarHeight);
+    const double width = share * widthOf(m_markers.at(i));
+    const QRectF bar(left, top, width, kBarHeight);
+    left += width + kGap;
     QPainterPath path;
     path.addRoundedRect(bar, kBarHeight / 2.0, kBarHeight / 2.0);
     painter.fillPath(path, colourOf(m_palette, m_markers.at(i)));

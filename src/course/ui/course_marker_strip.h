@@ -22,6 +22,8 @@ class CourseMarkerStrip : public QWidget, public shell::ui::AccessibleControl {
 
   void setMarkers(const QList<CourseMarker>& markers, const QString& name);
   const QList<CourseMarker>& markers() const { return m_markers; }
+  // The marker that is here drawn twice as wide as the others, as over an exercise.
+  void setWideHere(bool wide);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -33,6 +35,7 @@ class CourseMarkerStrip : public QWidget, public shell::ui::AccessibleControl {
  private:
   const shell::ui::Palette& m_palette;
   QList<CourseMarker> m_markers;
+  bool m_wideHere = false;
 };
 
 }  // namespace keystrel::course::ui

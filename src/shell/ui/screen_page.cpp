@@ -14,13 +14,18 @@ ScreenPage::ScreenPage(ScreenId screen, AppContext& context, const QString& titl
   setAccessibleName(screenById(screen).label);
   m_column->setContentsMargins(0, 0, 0, 0);
   m_column->setSpacing(kPartSpacing);
-  m_column->addWidget(new PageHeading(context.palette, title, lead, this));
+  m_heading = new PageHeading(context.palette, title, lead, this);
+  m_column->addWidget(m_heading);
   m_column->addStretch(1);
 }
 
 void ScreenPage::addPart(QWidget* part) {
   // Before the closing stretch, which keeps the parts at the top of a tall page.
   m_column->insertWidget(m_column->count() - 1, part);
+}
+
+void ScreenPage::addPartAboveTitle(QWidget* part) {
+  m_column->insertWidget(m_column->indexOf(m_heading), part);
 }
 
 ErrorView* ScreenPage::addGuardedPart(const std::function<QWidget*()>& build) {

@@ -13,6 +13,7 @@ namespace keystrel::shell::ui {
 
 struct AppContext;
 class ErrorView;
+class PageHeading;
 
 // The page every screen stands on: its title and lead text, then its parts one under the
 // other with the page's spacing. Screen readers know it by its screen's label.
@@ -27,15 +28,20 @@ class ScreenPage : public QWidget {
 
   // Below the parts already there.
   void addPart(QWidget* part);
+  // Above the title, as a link back to where the screen was opened from.
+  void addPartAboveTitle(QWidget* part);
   // The screen's most intricate part: if making it throws, or it reports a failure, the error
   // view stands in its place and its "Start again" rebuilds the whole interface.
   ErrorView* addGuardedPart(const std::function<QWidget*()>& build);
   // The replacement takes the part's place; the part goes.
   void replacePart(QWidget* part, QWidget* replacement);
 
+  PageHeading* heading() const { return m_heading; }
+
  private:
   AppContext& m_context;
   QVBoxLayout* m_column;
+  PageHeading* m_heading;
 };
 
 }  // namespace keystrel::shell::ui

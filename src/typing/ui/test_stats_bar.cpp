@@ -3,14 +3,14 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "input/ui/progress_rule.h"
+#include "input/ui/steady_label.h"
 #include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/controls/accessible_phrase.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "typing/formatters.h"
 #include "typing/typing_test_controller.h"
-#include "typing/ui/progress_rule.h"
-#include "typing/ui/steady_label.h"
 
 namespace keystrel::typing::ui {
 namespace {
@@ -39,7 +39,7 @@ TestStatsBar::TestStatsBar(const shell::ui::Palette& palette, shell::ui::Motion&
   m_speed.label->showText(QStringLiteral("wpm"));
   m_accuracy.label->showText(QStringLiteral("accuracy"));
 
-  m_rule = new ProgressRule(palette, motion, QStringLiteral("Time elapsed"), this);
+  m_rule = new input::ui::ProgressRule(palette, motion, QStringLiteral("Time elapsed"), this);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(shell::ui::kSpace3);
@@ -49,7 +49,7 @@ TestStatsBar::TestStatsBar(const shell::ui::Palette& palette, shell::ui::Motion&
 
 TestStatsBar::Figure TestStatsBar::addFigure(QHBoxLayout* row, ColourRole tone) {
   auto* phrase = new shell::ui::AccessiblePhrase(this);
-  Figure figure{phrase, new SteadyLabel(phrase), new SteadyLabel(phrase)};
+  Figure figure{phrase, new input::ui::SteadyLabel(phrase), new input::ui::SteadyLabel(phrase)};
   shell::ui::applyTextStyle(figure.value, m_palette, figureStyle(tone));
   shell::ui::applyTextStyle(figure.label, m_palette, shell::ui::kMutedText);
   auto* pair = new QHBoxLayout(phrase);

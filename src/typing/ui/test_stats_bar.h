@@ -16,10 +16,12 @@ namespace keystrel::typing {
 class TypingTestController;
 }
 
-namespace keystrel::typing::ui {
-
+namespace keystrel::input::ui {
 class ProgressRule;
 class SteadyLabel;
+}  // namespace keystrel::input::ui
+
+namespace keystrel::typing::ui {
 
 // The running test's four figures with their labels, and the rule that fills as time passes.
 class TestStatsBar : public QWidget {
@@ -36,13 +38,13 @@ class TestStatsBar : public QWidget {
   QString accuracyText() const;
   QString errorsText() const;
   QString timeText() const;
-  const ProgressRule& rule() const { return *m_rule; }
+  const input::ui::ProgressRule& rule() const { return *m_rule; }
 
  private:
   struct Figure {
     shell::ui::AccessiblePhrase* phrase;  // the value and label, read together
-    SteadyLabel* value;
-    SteadyLabel* label;
+    input::ui::SteadyLabel* value;
+    input::ui::SteadyLabel* label;
   };
   Figure addFigure(QHBoxLayout* row, shell::ColourRole tone);
 
@@ -51,7 +53,7 @@ class TestStatsBar : public QWidget {
   Figure m_accuracy;
   Figure m_errors;
   Figure m_time;
-  ProgressRule* m_rule;
+  input::ui::ProgressRule* m_rule;
   shell::ColourRole m_errorsTone = shell::ColourRole::Foreground;
 };
 

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "course/learning_record_value.h"
+#include "input/ui/typing_area.h"
+#include "input/ui/typing_area_style.h"
 #include "keyboard/ui/practice_aids_panel.h"
 #include "records/record_access.h"
 #include "shell/interface_preferences.h"
@@ -23,8 +25,6 @@
 #include "typing/ui/test_length_button.h"
 #include "typing/ui/test_result_view.h"
 #include "typing/ui/test_stats_bar.h"
-#include "typing/ui/typing_area.h"
-#include "typing/ui/typing_area_style.h"
 
 namespace keystrel::typing::ui {
 namespace {
@@ -136,7 +136,8 @@ void TypingTestView::showAttempt() {
   delete m_result;
   m_result = nullptr;
   delete m_area;
-  m_area = new TypingArea(m_context.motion, typingAreaStyle(m_context.palette), this);
+  m_area = new input::ui::TypingArea(m_context.motion,
+                                     input::ui::typingAreaStyle(m_context.palette), this);
   m_area->setLines(3);
   m_area->setInstructions(instructionsFor(m_controller->lengthSeconds()));
   m_area->setDriver(&m_controller->driver());

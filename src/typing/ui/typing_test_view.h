@@ -25,6 +25,9 @@ namespace keystrel::sounds {
 class SwitchedSoundPlayer;
 }
 
+namespace keystrel::input::ui {
+class TypingArea;
+}
 namespace keystrel::typing {
 class TestHistoryValue;
 class TestSettingsValue;
@@ -34,7 +37,6 @@ namespace keystrel::typing::ui {
 
 class TestResultView;
 class TestStatsBar;
-class TypingArea;
 
 // The test itself: live figures, the passage or the result, the controls and the practice
 // aids, all following one controller.
@@ -46,7 +48,7 @@ class TypingTestView : public QWidget {
   ~TypingTestView() override;
 
   TypingTestController& controller() { return *m_controller; }
-  TypingArea* typingArea() const { return m_area; }
+  input::ui::TypingArea* typingArea() const { return m_area; }
   TestResultView* resultView() const { return m_result; }
   TestStatsBar* statsBar() const { return m_stats; }
   shell::ui::Button* restartButton() const { return m_restart; }
@@ -70,7 +72,7 @@ class TypingTestView : public QWidget {
 
   QVBoxLayout* m_column;
   TestStatsBar* m_stats;
-  TypingArea* m_area = nullptr;
+  input::ui::TypingArea* m_area = nullptr;
   TestResultView* m_result = nullptr;
   int m_shownTestId = -1;
   QWidget* m_controls;

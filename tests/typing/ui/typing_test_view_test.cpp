@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "course/learning_record_value.h"
+#include "input/ui/progress_rule.h"
+#include "input/ui/typing_area.h"
 #include "keyboard/ui/key_colours.h"
 #include "keyboard/ui/on_screen_keyboard.h"
 #include "keyboard/ui/practice_aids_panel.h"
@@ -20,10 +22,8 @@
 #include "support/shell_services.h"
 #include "typing/test_history_value.h"
 #include "typing/test_settings_value.h"
-#include "typing/ui/progress_rule.h"
 #include "typing/ui/test_result_view.h"
 #include "typing/ui/test_stats_bar.h"
-#include "typing/ui/typing_area.h"
 
 namespace keystrel::typing::ui {
 namespace {
@@ -115,8 +115,8 @@ TEST_F(TypingTestViewTest, EachLiveFigureIsReadOnceAsItsPhraseAndTheRuleAsAValue
   EXPECT_EQ(namedNodes(bar, QStringLiteral("wpm")), 0);
   EXPECT_EQ(namedNodes(bar, QStringLiteral("0:09 left")), 1);
 
-  QAccessibleInterface* rule =
-      QAccessible::queryAccessibleInterface(const_cast<ProgressRule*>(&view->statsBar()->rule()));
+  QAccessibleInterface* rule = QAccessible::queryAccessibleInterface(
+      const_cast<input::ui::ProgressRule*>(&view->statsBar()->rule()));
   EXPECT_EQ(rule->role(), QAccessible::ProgressBar);
   EXPECT_EQ(rule->text(QAccessible::Name), QStringLiteral("Time elapsed"));
   EXPECT_TRUE(rule->text(QAccessible::Description).isEmpty());
