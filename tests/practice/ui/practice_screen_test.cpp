@@ -13,6 +13,7 @@
 #include "keyboard/ui/on_screen_keyboard.h"
 #include "practice/ui/drill_card.h"
 #include "practice/ui/key_row_preview.h"
+#include "practice/ui/practice_test_support.h"
 #include "practice/ui/weak_key_list.h"
 #include "practice/ui/weak_keys_card.h"
 #include "shell/interface_preferences.h"
@@ -23,24 +24,9 @@
 namespace keystrel::practice::ui {
 namespace {
 
-// Ten presses of each key, `wrong` of them wrong.
-course::KeyStatsMap typed(const QList<std::pair<QString, int>>& keys,
-                          const keyboard::KeyboardLayout& layout = keyboard::defaultLayout()) {
-  course::KeyStatsRecorder recorder;
-  for (const auto& [key, wrong] : keys)
-    for (int press = 0; press < 10; ++press)
-      recorder.record(key, press >= wrong, std::nullopt, layout);
-  return recorder.snapshot();
-}
-
-class PracticeScreenTest : public ::testing::Test {
+class PracticeScreenTest : public ::testing::Test, public testing::PracticeScreenFixture {
  protected:
-  void SetUp() override {
-    auto* column = new QVBoxLayout(&window);
-    column->setContentsMargins(0, 0, 0, 0);
-    screen = new PracticeScreen(services.context);
-    column->addWidget(screen);
-  }
+  void SetUp() override { screen = show(new PracticeScreen(services.context)); }
   void showAt(int width) {
     window.resize(width, 2400);
     window.show();
@@ -48,9 +34,6 @@ class PracticeScreenTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  testing::ShellServices services;
-  course::LearningRecordValue elsewhere{services.records, services.wallClock};
-  QWidget window;
   PracticeScreen* screen = nullptr;
 };
 
@@ -63,11 +46,11 @@ TEST_F(PracticeScreenTest, ThePanelFollowsTheRecordThroughItsThreeCases) {
   EXPECT_FALSE(panel->practiseButton()->isVisibleTo(panel));
   EXPECT_FALSE(panel->keyboardColumn()->isVisibleTo(panel));
 
-  elsewhere.recordKeyStats(typed({{"a", 0}}));
+  elsewhere.recordKeyStats(testing::tenPressesEach({{"a", 0}}));
   EXPECT_EQ(panel->title()->text(), "No weak keys right now");
   EXPECT_EQ(panel->hint(), "Worked out from every lesson, drill, test and game on this computer.");
 
-  elsewhere.recordKeyStats(typed({{"e", 3}, {"r", 2}, {"j", 1}}));
+  elsewhere.recordKeyStats(testing::tenPressesEach({{"e", 3}, {"r", 2}, {"j", 1}}));
   EXPECT_EQ(panel->title()->text(), "Your weak keys");
   EXPECT_EQ(panel->lead(),
             "3 keys need attention. A drill built from exactly these, mixed with the home keys "
@@ -92,8 +75,8 @@ TEST_F(PracticeScreenTest, ThePanelFollowsTheRecordThroughItsThreeCases) {
 
 TEST_F(PracticeScreenTest, AKeyNoCategoryHoldsHasNoRecommendedDrill) {
   services.preferences.chooseLayout("de");
-  elsewhere.recordKeyStats(
-      typed({{QStringLiteral("\u00F6"), 4}}, services.preferences.currentLayout()));
+  elsewhere.recordKeyStats(testing::tenPressesEach({{QStringLiteral("\u00F6"), 4}},
+                                                   services.preferences.currentLayout()));
   WeakKeysCard* panel = screen->weakKeys();
   EXPECT_EQ(panel->keyList()->spokenLines(), QStringList({"\u00D6, 60%, Right pinky"}));
   EXPECT_FALSE(panel->recommendedButton()->isVisibleTo(panel));
@@ -101,7 +84,7 @@ TEST_F(PracticeScreenTest, AKeyNoCategoryHoldsHasNoRecommendedDrill) {
 }
 
 TEST_F(PracticeScreenTest, TheKeyboardColumnNeedsAWideWindow) {
-  elsewhere.recordKeyStats(typed({{"e", 3}}));
+  elsewhere.recordKeyStats(testing::tenPressesEach({{"e", 3}}));
   showAt(1000);
   EXPECT_FALSE(screen->weakKeys()->keyboardColumn()->isVisibleTo(screen->weakKeys()));
   window.resize(1280, 2400);
