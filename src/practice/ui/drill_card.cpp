@@ -65,9 +65,14 @@ DrillCard::DrillCard(const shell::ui::Palette& palette, const PracticeCategory& 
 
   QString preview;
   if (category.build == PracticeBuild::Keys) {
-    m_keyRows = new KeyRowPreview(palette, cardKeyRows(category, layout), this);
+    const QList<PreviewRow> rows = cardKeyRows(category, layout);
+    m_keyRows = new KeyRowPreview(palette, rows, this);
     column->addWidget(m_keyRows);
-    preview = QStringLiteral("Keys: ") + m_keyRows->rowTexts().join(QStringLiteral(", "));
+    QStringList labels;
+    for (const PreviewRow& row : rows)
+      for (const PreviewKey& key : row.left + row.right)
+        labels.append(key.label);
+    preview = QStringLiteral("Keys: ") + labels.join(QStringLiteral(", "));
   } else {
     m_example = cardExample(category);
     column->addWidget(exampleLabel(m_example, palette, this));

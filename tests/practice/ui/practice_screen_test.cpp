@@ -105,6 +105,8 @@ TEST_F(PracticeScreenTest, TheCardsShowTheirKeysOrAnExampleAndOpenTheirDrills) {
   EXPECT_EQ(screen->card("words")->example(), "step read part world toward stand");
   EXPECT_EQ(screen->card("sentences")->example(), "Every answer starts with a better question.");
   EXPECT_EQ(screen->card("words")->accessibleName(), "Practise Common words");
+  EXPECT_TRUE(
+      screen->card("home-row")->accessibleDescription().endsWith("Keys: A, S, D, F, J, K, L, ;"));
   EXPECT_TRUE(screen->card("sentences")
                   ->accessibleDescription()
                   .endsWith("For example: Every answer starts with a better question."));
