@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include "course/learning_record_value.h"
+#include "course/ui/exercise_session_view.h"
+#include "course/ui/lesson_screen.h"
+#include "course/ui/session_intro_view.h"
+#include "input/ui/typing_area.h"
 #include "keyboard/layout_summary.h"
 #include "keyboard/ui/keyboard_chooser_sheet.h"
 #include "keyboard/ui/on_screen_keyboard.h"
@@ -222,6 +227,42 @@ TEST_P(OverlaysFit, SheetsDialogsAndMenusFit) {
   shell::ui::showRecoveryNotice(&framed.window, records::RecoveryOutcome::Damaged,
                                 framed.services.palette, framed.services.motion);
   expectFit(QStringLiteral("recovery notice"));
+}
+
+// A lesson in each of its phases: the resume card, an exercise, exploring and the result.
+TEST_P(OverlaysFit, LessonsFitInEveryPhase) {
+  framed.show(std::get<1>(GetParam()));
+  course::LearningRecordValue record(framed.services.records, framed.services.wallClock);
+  record.completeLesson("meet-the-keyboard", 100, {});
+  record.saveCheckpoint({"home-row", 2, 20, 1, {}, "2026-12-14T10:00:00.000Z"});
+  const auto openLesson = [&](const QString& id) {
+    framed.services.navigation.navigate(shell::ScreenPlace::lesson(id));
+    framed.settle();
+    auto* lesson =
+        qobject_cast<course::ui::LessonScreen*>(framed.frame->content()->currentScreen());
+    return lesson ? lesson->sessionView() : nullptr;
+  };
+  const auto expectFit = [&](const QString& what) {
+    framed.settle();
+    const QStringList cuts = cutsInBothThemes();
+    EXPECT_TRUE(cuts.isEmpty()) << what.toStdString() << ":\n" << cuts.join('\n').toStdString();
+  };
+
+  course::ui::ExerciseSessionView* session = openLesson("home-row");
+  ASSERT_NE(session, nullptr);
+  expectFit(QStringLiteral("the resume card"));
+  session->intro()->startButton()->click();
+  ASSERT_TRUE(session->typingArea() && session->typingArea()->isVisible());
+  expectFit(QStringLiteral("an exercise"));
+
+  session = openLesson("meet-the-keyboard");
+  ASSERT_NE(session, nullptr);
+  session->session().start();
+  session->session().explorePress(QStringLiteral("Dead"), QStringLiteral("Quote"));
+  expectFit(QStringLiteral("exploring"));
+  session->session().finishExplore();
+  ASSERT_TRUE(session->resultView() && session->resultView()->isVisible());
+  expectFit(QStringLiteral("the result"));
 }
 
 std::vector<std::tuple<shell::ScreenId, QSize>> everyWindow() {

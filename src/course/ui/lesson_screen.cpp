@@ -132,6 +132,7 @@ ExerciseSessionView* LessonScreen::buildSession() {
 }
 
 void LessonScreen::restartForLayout() {
+  heading()->setDescription(leadOf(lessonFor(m_lessonId, m_context)));
   ExerciseSessionView* fresh = buildSession();
   replacePart(m_session, fresh);
   m_session = fresh;

@@ -58,7 +58,7 @@ SessionHeader::SessionHeader(const shell::ui::Palette& palette, shell::ui::Motio
       styledLabel(QStringLiteral("Keys in this exercise"), palette, shell::ui::kMutedText, this));
   m_focusCaps->addStretch(1);
 
-  m_rule = new input::ui::ProgressRule(palette, motion, QStringLiteral("Exercise typed"), this);
+  m_rule = new input::ui::ProgressRule(palette, motion, QStringLiteral("Exercise done"), this);
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -92,17 +92,19 @@ void SessionHeader::showFigure(Figure& figure, const QString& label, const QStri
 
 void SessionHeader::show(const ExerciseSession& session) {
   const int done = session.donePercent();
+  showFigure(m_accuracy, QStringLiteral("Accuracy"), accuracyFigure(session));
+  showFigure(m_mistakes, QStringLiteral("Mistakes"), QString::number(session.errors()));
+  showFigure(m_done, QStringLiteral("Done"), QString::number(done) + QLatin1Char('%'));
+  m_rule->setRatio(done / 100.0);
+  // The rest changes only with the exercise, and laying it out again on every keystroke
+  // would cost more than the keystroke itself.
+  if (session.exerciseIndex() == m_shownExercise) return;
+  m_shownExercise = session.exerciseIndex();
   m_markers->setMarkers(exerciseMarkers(session.exerciseIndex(), session.exerciseCount()),
                         QStringLiteral("%1 of %2 exercises done")
                             .arg(session.exerciseIndex())
                             .arg(session.exerciseCount()));
   m_counter->setText(exerciseCounter(session));
-  showFigure(m_accuracy, QStringLiteral("Accuracy"), accuracyFigure(session));
-  showFigure(m_mistakes, QStringLiteral("Mistakes"), QString::number(session.errors()));
-  showFigure(m_done, QStringLiteral("Done"), QString::number(done) + QLatin1Char('%'));
-  m_rule->setRatio(done / 100.0);
-  if (session.exerciseIndex() == m_shownExercise) return;
-  m_shownExercise = session.exerciseIndex();
   m_prompt->setText(session.exercise().prompt);
   m_prompt->setVisible(!session.exercise().prompt.isEmpty());
   showFocusKeys(session);

@@ -25,4 +25,12 @@ PageHeading::PageHeading(const Palette& palette, const QString& title, const QSt
   column->addWidget(m_description);
 }
 
+QString PageHeading::description() const {
+  return m_description->text();
+}
+
+void PageHeading::setDescription(const QString& description) {
+  m_description->setText(description);
+}
+
 }  // namespace keystrel::shell::ui

@@ -18,6 +18,9 @@ class PageHeading : public QWidget {
               QWidget* parent = nullptr);
 
   HeadingLabel* title() const { return m_title; }
+  QString description() const;
+  // For a screen whose lead line follows what it shows, such as the keyboard layout.
+  void setDescription(const QString& description);
 
  private:
   HeadingLabel* m_title;

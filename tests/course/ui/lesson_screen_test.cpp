@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -273,11 +274,60 @@ TEST_F(LessonScreenTest, TheGermanHomeRowIsTypedWithItsOwnKeysAndANewLayoutStart
   ASSERT_NE(view().resultView(), nullptr);
   EXPECT_EQ(view().resultView()->stars().stars(), 3);
 
-  LessonScreen fresh(services.context, "home-row");
-  QStringList heading;
-  for (const QLabel* label : fresh.heading()->findChildren<QLabel*>())
-    heading.append(label->text());
-  EXPECT_TRUE(heading.join(" ").contains(QStringLiteral("Ö")));
+  EXPECT_TRUE(screen->heading()->description().contains(QStringLiteral("Ö")));
+}
+
+// A drill's session: no intro, focus keys beside the prompt, and the screen's own details and
+// actions on the result.
+TEST(ExerciseSessionViewTest, ADrillStartsAtOnceAndItsResultCarriesWhatTheScreenAdds) {
+  testing::ShellServices services;
+  const QList<Exercise> exercises{
+      {"weak-1", ExerciseKind::Drill, "jj", "Your weak keys.", {"j", "Q"}},
+      {"weak-2", ExerciseKind::Words, "ja", "In words.", {}},
+  };
+  int checkpoints = 0;
+  QList<SessionResult> results;
+  SessionHandlers handlers;
+  handlers.onCheckpoint = [&](const CheckpointProgress&) { ++checkpoints; };
+  handlers.onComplete = [&](const SessionResult& result) { results.append(result); };
+  SessionResultExtras extras;
+  extras.details = [](const SessionResult& result) {
+    return new QLabel(QStringLiteral("Report for %1 keystrokes").arg(result.keystrokes));
+  };
+  extras.actions = [](const SessionResult&) {
+    return QList<QWidget*>{new QPushButton(QStringLiteral("New drill"))};
+  };
+  ExerciseSessionView view(services.context, {"Weak keys", nullptr, {}, exercises, 92, {}},
+                           std::move(handlers), std::move(extras));
+  view.resize(1100, 900);
+  view.show();
+  QApplication::setActiveWindow(&view);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+  EXPECT_EQ(view.intro(), nullptr);
+  ASSERT_NE(view.header(), nullptr);
+  EXPECT_EQ(view.header()->promptText(), "Your weak keys.");
+  EXPECT_EQ(view.header()->focusKeyLabels(), QStringList({"J", "Q"}));
+  EXPECT_EQ(QApplication::focusWidget(), view.typingArea()->input());
+  QTest::keyClicks(view.typingArea()->input(), "jj");
+  EXPECT_EQ(checkpoints, 1);
+  EXPECT_EQ(view.header()->counterText(), "Exercise 2 of 2");
+  EXPECT_TRUE(view.header()->focusKeyLabels().isEmpty());
+  QTest::keyClicks(view.typingArea()->input(), "jx");
+
+  ASSERT_EQ(results.size(), 1);
+  EXPECT_EQ(results.first().stars, 1);
+  SessionResultView* result = view.resultView();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->title()->text(), "Good start");
+  EXPECT_EQ(result->figureTexts(), QStringList({"Accuracy 75%", "Typed 4", "Mistakes 1"}));
+  ASSERT_NE(result->findChild<QLabel*>(), nullptr);
+  QStringList labels;
+  for (const QLabel* label : result->findChildren<QLabel*>())
+    labels.append(label->text());
+  EXPECT_TRUE(labels.contains("Report for 4 keystrokes"));
+  EXPECT_EQ(buttonTexts(result), QStringList({"Try again", "New drill"}));
+  EXPECT_EQ(QApplication::focusWidget(), result->title());
 }
 
 }  // namespace
