@@ -21,6 +21,7 @@
 #include "keyboard/ui/keyboard_chooser_sheet.h"
 #include "keyboard/ui/on_screen_keyboard.h"
 #include "keyboard/ui/practice_aids_panel.h"
+#include "practice/ui/weak_keys_screen.h"
 #include "records/recovery_outcome.h"
 #include "shell/interface_preferences.h"
 #include "shell/screens.h"
@@ -263,6 +264,35 @@ TEST_P(OverlaysFit, LessonsFitInEveryPhase) {
   session->session().finishExplore();
   ASSERT_TRUE(session->resultView() && session->resultView()->isVisible());
   expectFit(QStringLiteral("the result"));
+}
+
+// The practice hub and the weak-key drill with weak keys to show, and the drill's report.
+TEST_P(OverlaysFit, WeakKeysFitWithTheirDrillAndReport) {
+  framed.show(std::get<1>(GetParam()));
+  course::LearningRecordValue record(framed.services.records, framed.services.wallClock);
+  course::KeyStatsMap stats;
+  for (const QString& key : {QStringLiteral("e"), QStringLiteral("r"), QStringLiteral(";")})
+    stats[key] = {20, 12, {}};
+  record.recordKeyStats(stats);
+  const auto expectFit = [&](const QString& what) {
+    framed.settle();
+    const QStringList cuts = cutsInBothThemes();
+    EXPECT_TRUE(cuts.isEmpty()) << what.toStdString() << ":\n" << cuts.join('\n').toStdString();
+  };
+  framed.services.navigation.navigate(shell::ScreenId::Practice);
+  expectFit(QStringLiteral("the practice hub"));
+
+  framed.services.navigation.navigate(shell::ScreenId::WeakKeys);
+  framed.settle();
+  auto* screen =
+      qobject_cast<practice::ui::WeakKeysScreen*>(framed.frame->content()->currentScreen());
+  ASSERT_TRUE(screen && screen->session());
+  expectFit(QStringLiteral("the weak-key drill"));
+  course::ExerciseSession& session = screen->session()->session();
+  while (session.phase() == course::SessionPhase::Practice)
+    session.apply(input::TypingAction::typed(QStringLiteral("~")));
+  ASSERT_TRUE(screen->session()->resultView() && screen->session()->resultView()->isVisible());
+  expectFit(QStringLiteral("the report"));
 }
 
 std::vector<std::tuple<shell::ScreenId, QSize>> everyWindow() {

@@ -8,6 +8,9 @@
 #include "course/ui/lesson_screen.h"
 #include "keyboard/ui/finger_guide_screen.h"
 #include "progress/ui/progress_screen.h"
+#include "practice/ui/drill_screen.h"
+#include "practice/ui/practice_screen.h"
+#include "practice/ui/weak_keys_screen.h"
 #include "shell/ui/placeholder_screen.h"
 #include "support/shell_services.h"
 #include "typing/ui/history_screen.h"
@@ -23,6 +26,9 @@ QString kindOf(QWidget* screen) {
   if (qobject_cast<course::ui::LearnScreen*>(screen)) return QStringLiteral("learn");
   if (qobject_cast<course::ui::LessonScreen*>(screen)) return QStringLiteral("lesson");
   if (qobject_cast<progress::ui::ProgressScreen*>(screen)) return QStringLiteral("progress");
+  if (qobject_cast<practice::ui::PracticeScreen*>(screen)) return QStringLiteral("practice");
+  if (qobject_cast<practice::ui::DrillScreen*>(screen)) return QStringLiteral("drill");
+  if (qobject_cast<practice::ui::WeakKeysScreen*>(screen)) return QStringLiteral("weak-keys");
   if (qobject_cast<shell::ui::PlaceholderScreen*>(screen)) return QStringLiteral("placeholder");
   return QStringLiteral("something else");
 }
@@ -30,7 +36,7 @@ QString kindOf(QWidget* screen) {
 // Every screen the frame can ask for is a page named after its label: the built ones from
 // their feature, the others still as placeholders.
 TEST(AllScreens, EachFeatureAddsItsScreensAndTheRestArePlaceholders) {
-  const QStringList built{"test", "history", "finger-guide", "learn", "lesson", "progress"};
+  const QStringList built{"test", "history", "finger-guide", "learn", "lesson", "progress", "practice", "drill", "weak-keys"};
   testing::ShellServices services;
   const shell::ui::ScreenRegistry screens = allScreens();
   for (const shell::ScreenDefinition& definition : shell::screenTable()) {

@@ -14,6 +14,7 @@
 #include "course/ui/step_button.h"
 #include "keyboard/key_state.h"
 #include "keyboard/keyboard_layouts.h"
+#include "keyboard/ui/keyboard_column.h"
 #include "keyboard/ui/on_screen_keyboard.h"
 #include "shell/navigation.h"
 #include "shell/ui/app_context.h"
@@ -64,7 +65,12 @@ NextStepCard::NextStepCard(shell::ui::AppContext& context, QWidget* parent)
                           shell::ui::kSpace6);
   row->setSpacing(shell::ui::kSpace6);
   row->addWidget(buildTextColumn(), 1);
-  row->addWidget(buildKeyboardColumn(), 0, Qt::AlignTop);
+  m_keyboardColumn = new keyboard::ui::KeyboardColumn(
+      context.palette, context.motion, QStringLiteral("Keyboard with this lesson's keys lit"),
+      QStringLiteral(
+          "The keys this lesson is about, in the colour of the finger that presses each one."),
+      this);
+  row->addWidget(m_keyboardColumn, 0, Qt::AlignTop);
 }
 
 QWidget* NextStepCard::buildTextColumn() {
@@ -118,24 +124,6 @@ QWidget* NextStepCard::buildTextColumn() {
   return box;
 }
 
-QWidget* NextStepCard::buildKeyboardColumn() {
-  m_keyboardColumn = new QWidget(this);
-  m_keyboardColumn->setFixedWidth(kKeyboardColumnWidth);
-  auto* column = new QVBoxLayout(m_keyboardColumn);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(shell::ui::kSpace2);
-  m_keyboard = new keyboard::ui::OnScreenKeyboard(m_context.palette, m_context.motion,
-                                                  keyboard::defaultLayout(), m_keyboardColumn);
-  m_keyboard->setAccessibleName(QStringLiteral("Keyboard with this lesson's keys lit"));
-  column->addWidget(m_keyboard);
-  column->addWidget(
-      shell::ui::wrappedLabel(QStringLiteral("The keys this lesson is about, in the colour of "
-                                             "the finger that presses each one."),
-                              m_context.palette, shell::ui::kHintText, m_keyboardColumn));
-  m_keyboardColumn->hide();
-  return m_keyboardColumn;
-}
-
 void NextStepCard::setPanel(const NextStepPanel& panel, const keyboard::KeyboardLayout& layout) {
   m_lessonId = panel.lesson->id;
   m_eyebrow->setText(panel.eyebrow);
@@ -151,8 +139,8 @@ void NextStepCard::setPanel(const NextStepPanel& panel, const keyboard::Keyboard
   keyboard::KeyHighlight highlight;
   highlight.highlightCodes = panel.lesson->keys;
   highlight.colorized = true;
-  m_keyboard->setKeyboardLayout(layout);
-  m_keyboard->setHighlight(highlight);
+  m_keyboardColumn->keyboard()->setKeyboardLayout(layout);
+  m_keyboardColumn->keyboard()->setHighlight(highlight);
 }
 
 void NextStepCard::fillFacts(const QList<LessonFact>& facts) {
@@ -180,17 +168,13 @@ QStringList NextStepCard::facts() const {
   return facts;
 }
 
-void NextStepCard::resizeEvent(QResizeEvent* event) {
-  CardWidget::resizeEvent(event);
-  placeKeyboardColumn();
+QWidget* NextStepCard::keyboardColumn() const {
+  return m_keyboardColumn;
 }
 
-void NextStepCard::placeKeyboardColumn() {
-  const QMargins margins = layout()->contentsMargins();
-  const int text =
-      width() - margins.left() - margins.right() - layout()->spacing() - kKeyboardColumnWidth;
-  const bool wide = window()->width() >= kKeyboardWindowWidth && text >= kLeastTextWidth;
-  if (wide != m_keyboardColumn->isVisibleTo(this)) m_keyboardColumn->setVisible(wide);
+void NextStepCard::resizeEvent(QResizeEvent* event) {
+  CardWidget::resizeEvent(event);
+  m_keyboardColumn->placeIn(*this, true, kLeastTextWidth);
 }
 
 }  // namespace keystrel::course::ui

@@ -9,8 +9,9 @@ namespace keystrel::keyboard {
 struct KeyboardLayout;
 }
 namespace keystrel::keyboard::ui {
+class KeyboardColumn;
 class OnScreenKeyboard;
-}
+}  // namespace keystrel::keyboard::ui
 namespace keystrel::shell::ui {
 struct AppContext;
 class Button;
@@ -29,9 +30,7 @@ class NextStepCard : public shell::ui::CardWidget {
   Q_OBJECT
 
  public:
-  // The keyboard column shows from this window width, when the text beside it keeps room.
-  static constexpr int kKeyboardWindowWidth = 1024;
-  static constexpr int kKeyboardColumnWidth = 432;
+  // The keyboard column shows only when the text beside it keeps this much room.
   static constexpr int kLeastTextWidth = 360;
 
   explicit NextStepCard(shell::ui::AppContext& context, QWidget* parent = nullptr);
@@ -46,16 +45,14 @@ class NextStepCard : public shell::ui::CardWidget {
   CourseMarkerStrip* strip() const { return m_strip; }
   StepButton* stepButton() const { return m_step; }
   shell::ui::Button* guideButton() const { return m_guide; }
-  QWidget* keyboardColumn() const { return m_keyboardColumn; }
+  QWidget* keyboardColumn() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   QWidget* buildTextColumn();
-  QWidget* buildKeyboardColumn();
   void fillFacts(const QList<LessonFact>& facts);
-  void placeKeyboardColumn();
 
   shell::ui::AppContext& m_context;
   QString m_lessonId;
@@ -67,8 +64,7 @@ class NextStepCard : public shell::ui::CardWidget {
   CourseMarkerStrip* m_strip = nullptr;
   StepButton* m_step = nullptr;
   shell::ui::Button* m_guide = nullptr;
-  QWidget* m_keyboardColumn = nullptr;
-  keyboard::ui::OnScreenKeyboard* m_keyboard = nullptr;
+  keyboard::ui::KeyboardColumn* m_keyboardColumn = nullptr;
 };
 
 }  // namespace keystrel::course::ui

@@ -2,20 +2,13 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include "course/ui/course_labels.h"
 #include "course/ui/learn_text_styles.h"
 #include "course/ui/star_rating.h"
-#include "shell/ui/controls/button_keys.h"
-#include "shell/ui/controls/focus_ring.h"
-#include "shell/ui/controls/pointer_hover.h"
 #include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/spacing.h"
-#include "shell/ui/palette.h"
-#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::course::ui {
 namespace {
@@ -28,16 +21,9 @@ constexpr shell::ui::TextStyle kActionText{14.0, QFont::Medium, ColourRole::Prim
 
 PathStepButton::PathStepButton(const shell::ui::Palette& palette, const PathStep& step,
                                QWidget* parent)
-    : QAbstractButton(parent), m_palette(palette), m_ring(new shell::ui::FocusRing(palette, this)) {
-  installAccessibility();
-  setAttribute(Qt::WA_Hover);
-  setFocusPolicy(Qt::StrongFocus);
-  setCursor(Qt::PointingHandCursor);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  m_ring->setRadius(shell::ui::kRadiusLarge);
+    : CardButton(palette, shell::ui::kRadiusLarge, parent) {
   setText(step.lesson->title);
   setAccessibleName(step.accessibleName);
-  shell::ui::repaintOnThemeChange(this, palette);
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(shell::ui::kSpace4, shell::ui::kSpace3, shell::ui::kSpace4,
@@ -60,22 +46,6 @@ PathStepButton::PathStepButton(const shell::ui::Palette& palette, const PathStep
   end->addWidget(passiveLabel(step.actionWord, palette, kActionText, this), 0, Qt::AlignRight);
   end->addStretch(1);
   row->addLayout(end);
-}
-
-void PathStepButton::keyPressEvent(QKeyEvent* event) {
-  if (!shell::ui::clickOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
-}
-
-void PathStepButton::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath shape;
-  shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), shell::ui::kRadiusLarge,
-                       shell::ui::kRadiusLarge);
-  const bool hovered = shell::ui::isPointerOver(*this);
-  painter.fillPath(shape, m_palette.color(hovered ? ColourRole::Accent : ColourRole::Card));
-  painter.setPen(QPen(m_palette.color(ColourRole::Border), 1.0));
-  painter.drawPath(shape);
 }
 
 }  // namespace keystrel::course::ui
