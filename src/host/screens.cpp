@@ -3,6 +3,7 @@
 #include "course/ui/course_screens.h"
 #include "home/ui/home_screens.h"
 #include "keyboard/ui/keyboard_screens.h"
+#include "progress/ui/progress_screens.h"
 #include "typing/ui/typing_screens.h"
 
 namespace keystrel::host {
@@ -12,6 +13,7 @@ shell::ui::ScreenRegistry allScreens() {
   course::ui::registerScreens(screens);
   home::ui::registerScreens(screens);
   keyboard::ui::registerScreens(screens);
+  progress::ui::registerScreens(screens);
   typing::ui::registerScreens(screens);
   return screens;
 }
