@@ -8,6 +8,7 @@
 #include "home/ui/help_screen.h"
 #include "home/ui/home_screen.h"
 #include "keyboard/ui/finger_guide_screen.h"
+#include "progress/ui/progress_screen.h"
 #include "shell/ui/placeholder_screen.h"
 #include "support/shell_services.h"
 #include "typing/ui/history_screen.h"
@@ -23,6 +24,7 @@ QString kindOf(QWidget* screen) {
   if (qobject_cast<course::ui::LearnScreen*>(screen)) return QStringLiteral("learn");
   if (qobject_cast<home::ui::HomeScreen*>(screen)) return QStringLiteral("home");
   if (qobject_cast<home::ui::HelpScreen*>(screen)) return QStringLiteral("help");
+  if (qobject_cast<progress::ui::ProgressScreen*>(screen)) return QStringLiteral("progress");
   if (qobject_cast<shell::ui::PlaceholderScreen*>(screen)) return QStringLiteral("placeholder");
   return QStringLiteral("something else");
 }
@@ -30,7 +32,7 @@ QString kindOf(QWidget* screen) {
 // Every screen the frame can ask for is a page named after its label: the built ones from
 // their feature, the others still as placeholders.
 TEST(AllScreens, EachFeatureAddsItsScreensAndTheRestArePlaceholders) {
-  const QStringList built{"test", "history", "finger-guide", "learn", "home", "help"};
+  const QStringList built{"test", "history", "finger-guide", "learn", "home", "help", "progress"};
   testing::ShellServices services;
   const shell::ui::ScreenRegistry screens = allScreens();
   for (const shell::ScreenDefinition& definition : shell::screenTable()) {

@@ -13,6 +13,7 @@
 #include "home/ui/licences_sheet.h"
 #include "home/ui/site_link.h"
 #include "home/user_account_words.h"
+#include "progress/ui/section_head.h"
 #include "shell/navigation.h"
 #include "shell/ui/app_context.h"
 #include "shell/ui/card.h"
@@ -110,7 +111,13 @@ HelpScreen::HelpScreen(shell::ui::AppContext& context, QWidget* parent)
 QWidget* HelpScreen::section(const QString& title, const QString& lead, QVBoxLayout** body) {
   auto* part = new QWidget;
   *body = plainColumn(part, shell::ui::kSpace4);
-  (*body)->addWidget(sectionHead(m_context.palette, title, lead, part));
+  auto* head = new QWidget(part);
+  QVBoxLayout* headColumn = plainColumn(head, shell::ui::kSpace1);
+  headColumn->addWidget(
+      new progress::ui::SectionHead(m_context.palette, title, QString(), nullptr, head));
+  // The lead keeps to a comfortable line length, as the notes do.
+  if (!lead.isEmpty()) headColumn->addWidget(note(lead, head));
+  (*body)->addWidget(head);
   return part;
 }
 

@@ -11,6 +11,8 @@
 #include "home/ui/home_sections.h"
 #include "home/ui/next_step_banner.h"
 #include "home/ui/screen_link_card.h"
+#include "progress/ui/focus_next_card.h"
+#include "progress/ui/section_head.h"
 #include "shell/interface_preferences.h"
 #include "shell/navigation.h"
 #include "shell/ui/app_context.h"
@@ -88,22 +90,33 @@ void HomeScreen::showSummary(bool newLearner) {
   if (newLearner) {
     m_howItWorks = howItWorksSection(m_context.palette, m_summarySlot);
     m_summaryLayout->addWidget(m_howItWorks);
+    m_howItWorks->show();
     return;
   }
   m_soFar = new SoFarSection(m_context.palette, m_summarySlot);
   connect(m_soFar->progressLink(), &QAbstractButton::clicked, this,
           [this] { m_context.navigation.navigate(shell::ScreenId::Progress); });
   m_summaryLayout->addWidget(m_soFar);
+  m_soFar->show();
 }
 
 void HomeScreen::showFocusNext(bool shown) {
+  if (shown == (m_focusNext != nullptr)) return;
+  // The card follows the weak keys itself; Home only decides whether it is there at all.
+  delete m_focusNext;
+  m_focusNext = shown ? new progress::ui::FocusNextCard(m_context, m_focusSlot) : nullptr;
+  if (m_focusNext) {
+    m_focusSlot->layout()->addWidget(m_focusNext);
+    m_focusNext->show();
+  }
   m_focusSlot->setVisible(shown);
 }
 
 QWidget* HomeScreen::goToSection() {
   auto* section = new QWidget;
   QVBoxLayout* column = plainColumn(section, shell::ui::kSpace4);
-  column->addWidget(sectionHead(m_context.palette, QStringLiteral("Go to"), QString(), section));
+  column->addWidget(new progress::ui::SectionHead(m_context.palette, QStringLiteral("Go to"),
+                                                  QString(), nullptr, section));
   auto* grid = new QGridLayout;
   grid->setSpacing(shell::ui::kSpace3);
   const QList<shell::ScreenId>& screens = shell::learningScreens();

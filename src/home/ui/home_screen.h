@@ -9,6 +9,9 @@ class QVBoxLayout;
 namespace keystrel::course {
 class LearningRecordValue;
 }
+namespace keystrel::progress::ui {
+class FocusNextCard;
+}
 namespace keystrel::typing {
 class TestHistoryValue;
 }
@@ -34,7 +37,7 @@ class HomeScreen : public shell::ui::ScreenPage {
   // Null for a new learner.
   QWidget* howItWorks() const { return m_howItWorks; }
   // Null while there are no weak keys.
-  QWidget* focusNext() const { return m_focusNext; }
+  progress::ui::FocusNextCard* focusNext() const { return m_focusNext; }
   const QList<ScreenLinkCard*>& goToCards() const { return m_goTo; }
 
  private:
@@ -53,7 +56,7 @@ class HomeScreen : public shell::ui::ScreenPage {
   SoFarSection* m_soFar = nullptr;
   QWidget* m_howItWorks = nullptr;
   QWidget* m_focusSlot;
-  QWidget* m_focusNext = nullptr;
+  progress::ui::FocusNextCard* m_focusNext = nullptr;
   QList<ScreenLinkCard*> m_goTo;
 };
 

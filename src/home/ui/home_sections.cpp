@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "progress/ui/section_head.h"
 #include "shell/ui/controls/accessible_phrase.h"
-#include "shell/ui/controls/heading_label.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_link.h"
 #include "shell/ui/controls/text_style.h"
@@ -75,27 +75,16 @@ QLabel* noteLabel(const QString& text, const shell::ui::Palette& palette, QWidge
   return label;
 }
 
-QWidget* sectionHead(const shell::ui::Palette& palette, const QString& title,
-                     const QString& description, QWidget* parent) {
-  auto* head = new QWidget(parent);
-  auto* column = new QVBoxLayout(head);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(shell::ui::kSpace1);
-  column->addWidget(shell::ui::sectionHeading(palette, title, head));
-  if (!description.isEmpty()) column->addWidget(noteLabel(description, palette, head));
-  return head;
-}
-
 QWidget* howItWorksSection(const shell::ui::Palette& palette, QWidget* parent) {
   auto* section = new QWidget(parent);
   section->setObjectName(QStringLiteral("howItWorks"));
   auto* column = new QVBoxLayout(section);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(shell::ui::kSpace4);
-  column->addWidget(sectionHead(palette, QStringLiteral("How it works"),
-                                QStringLiteral("Three things, in any order. Accuracy comes first, "
-                                               "and speed follows it."),
-                                section));
+  column->addWidget(new progress::ui::SectionHead(
+      palette, QStringLiteral("How it works"),
+      QStringLiteral("Three things, in any order. Accuracy comes first, and speed follows it."),
+      nullptr, section));
   const QList<Thing> things{
       {QStringLiteral("Learn"),
        QStringLiteral("Short lessons that add a few keys at a time, with the right finger shown "
@@ -125,10 +114,8 @@ SoFarSection::SoFarSection(const shell::ui::Palette& palette, QWidget* parent)
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(shell::ui::kSpace4);
-  auto* head = new QHBoxLayout;
-  head->addWidget(shell::ui::sectionHeading(palette, QStringLiteral("So far"), this), 1);
-  head->addWidget(m_link, 0, Qt::AlignVCenter);
-  column->addLayout(head);
+  column->addWidget(
+      new progress::ui::SectionHead(palette, QStringLiteral("So far"), QString(), m_link, this));
   m_grid->setHorizontalSpacing(shell::ui::kSpace6);
   column->addLayout(m_grid);
 }

@@ -39,8 +39,4 @@ class SoFarSection : public QWidget {
 // A paragraph in muted text, kept to a comfortable line length.
 QLabel* noteLabel(const QString& text, const shell::ui::Palette& palette, QWidget* parent);
 
-// A section's heading with its description under it.
-QWidget* sectionHead(const shell::ui::Palette& palette, const QString& title,
-                     const QString& description, QWidget* parent);
-
 }  // namespace keystrel::home::ui

@@ -12,6 +12,7 @@
 #include "home/ui/home_sections.h"
 #include "home/ui/next_step_banner.h"
 #include "home/ui/screen_link_card.h"
+#include "progress/ui/focus_next_card.h"
 #include "shell/navigation.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/heading_label.h"
@@ -46,7 +47,7 @@ class HomeScreenTest : public ::testing::Test {
 TEST_F(HomeScreenTest, ANewLearnerSeesHowItWorksAndTheFirstLesson) {
   EXPECT_NE(screen->howItWorks(), nullptr);
   EXPECT_EQ(screen->soFar(), nullptr);
-  EXPECT_FALSE(screen->focusNext() && screen->focusNext()->isVisible());
+  EXPECT_EQ(screen->focusNext(), nullptr);
   NextStepBanner* next = screen->nextStep();
   EXPECT_EQ(next->title()->text(), "Start with the first lesson");
   EXPECT_TRUE(next->paragraph().endsWith(" " + course::courseLessons().first().title + "."));
@@ -66,7 +67,7 @@ TEST_F(HomeScreenTest, OneFinishedTestShowsSoFarWithNoWeakKeyPanel) {
   EXPECT_EQ(figures[1].value, "42 wpm");
   EXPECT_EQ(figures[1].hint, "97% accuracy");
   EXPECT_EQ(figures[3].value, "1");
-  EXPECT_FALSE(screen->focusNext() && screen->focusNext()->isVisible());
+  EXPECT_EQ(screen->focusNext(), nullptr);
   screen->soFar()->progressLink()->click();
   EXPECT_EQ(services.navigation.place().screen, shell::ScreenId::Progress);
 }
@@ -92,6 +93,21 @@ TEST_F(HomeScreenTest, TheFinishedCourseOffersReplayAndWeakKeys) {
   EXPECT_EQ(next->stepButton()->text(), "Replay lesson");
   next->weakKeysButton()->click();
   EXPECT_EQ(services.navigation.place().screen, shell::ScreenId::WeakKeys);
+}
+
+TEST_F(HomeScreenTest, WeakKeysBringTheCardOfKeysToPractise) {
+  course::LearningRecordValue elsewhere(services.records, services.wallClock);
+  course::KeyStatsMap stats;
+  stats["f"] = {20, 10, {}};
+  stats["j"] = {20, 20, {}};
+  elsewhere.recordKeyStats(stats);
+  ASSERT_NE(screen->focusNext(), nullptr);
+  EXPECT_TRUE(screen->focusNext()->isVisible());
+  ASSERT_EQ(screen->focusNext()->tiles().size(), 1);
+  EXPECT_EQ(screen->focusNext()->tiles().front().key, "f");
+  elsewhere.resetProgress();
+  EXPECT_EQ(screen->focusNext(), nullptr);
+  EXPECT_NE(screen->howItWorks(), nullptr);
 }
 
 TEST_F(HomeScreenTest, GoToCardsOpenEachAreaByKeyboard) {
