@@ -82,15 +82,10 @@ HelpScreen::HelpScreen(shell::ui::AppContext& context, QWidget* parent)
                  parent)
     , m_context(context)
     , m_announcer(new shell::ui::LiveAnnouncer(this)) {
-  auto* intro = new QWidget;
-  auto* introRow = new QHBoxLayout(intro);
-  introRow->setContentsMargins(0, 0, 0, 0);
-  introRow->addStretch(1);
   m_tour = new shell::ui::Button(context.palette, QStringLiteral("Take the tour"),
-                                 shell::ui::kOutlineButton, shell::ui::kStandardButton, intro);
+                                 shell::ui::kOutlineButton);
   connect(m_tour, &QAbstractButton::clicked, this, [this] { requestTour(*this); });
-  introRow->addWidget(m_tour);
-  addPart(intro);
+  setHeadingAction(m_tour);
 
   auto* sections = new QWidget;
   sections->setMaximumWidth(kSectionMaxWidth);

@@ -30,6 +30,8 @@ QLabel* cardText(const QString& text, const shell::ui::Palette& palette,
                  const shell::ui::TextStyle& style, QWidget* parent) {
   QLabel* label = shell::ui::wrappedLabel(text, palette, style, parent);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Inside a button a label would take the button's text colour, not its own.
+  label->setForegroundRole(QPalette::WindowText);
   return label;
 }
 
@@ -66,6 +68,7 @@ ScreenLinkCard::ScreenLinkCard(const shell::ui::Palette& palette, shell::ui::Mot
   words->setSpacing(shell::ui::kSpace1);
   words->addWidget(cardText(screen.label, palette, kLabelText, this));
   words->addWidget(cardText(screen.description, palette, shell::ui::kMutedText, this));
+  words->addStretch(1);
   row->addLayout(words, 1);
   m_arrowSpace->setFixedSize(kArrowPx + static_cast<int>(kArrowTravelPx), kArrowPx);
   m_arrowSpace->setAttribute(Qt::WA_TransparentForMouseEvents);

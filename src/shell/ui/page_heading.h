@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 
 namespace keystrel::shell::ui {
@@ -18,10 +19,13 @@ class PageHeading : public QWidget {
               QWidget* parent = nullptr);
 
   HeadingLabel* title() const { return m_title; }
+  // A control at the right of the title and lead, such as a way to start something over.
+  void setAction(QWidget* action);
 
  private:
   HeadingLabel* m_title;
   QLabel* m_description;
+  QHBoxLayout* m_row;
 };
 
 }  // namespace keystrel::shell::ui

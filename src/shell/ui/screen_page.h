@@ -13,6 +13,7 @@ namespace keystrel::shell::ui {
 
 struct AppContext;
 class ErrorView;
+class PageHeading;
 
 // The page every screen stands on: its title and lead text, then its parts one under the
 // other with the page's spacing. Screen readers know it by its screen's label.
@@ -25,6 +26,8 @@ class ScreenPage : public QWidget {
   ScreenPage(ScreenId screen, AppContext& context, const QString& title, const QString& lead,
              QWidget* parent = nullptr);
 
+  // A control at the right of the title, such as Help's way back into the tour.
+  void setHeadingAction(QWidget* action);
   // Below the parts already there.
   void addPart(QWidget* part);
   // The screen's most intricate part: if making it throws, or it reports a failure, the error
@@ -36,6 +39,7 @@ class ScreenPage : public QWidget {
  private:
   AppContext& m_context;
   QVBoxLayout* m_column;
+  PageHeading* m_heading;
 };
 
 }  // namespace keystrel::shell::ui
