@@ -26,6 +26,8 @@
 #include "shell/ui/controls/wrapped_label.h"
 #include "shell/ui/flow_layout.h"
 #include "shell/ui/line_icon.h"
+#include "shell/ui/palette.h"
+#include "shell/ui/theme_repaint.h"
 
 namespace keystrel::home::ui {
 namespace {
@@ -189,15 +191,21 @@ QWidget* HelpScreen::yourData() {
 
   QLabel* never = note(QString(), part);
   never->setTextFormat(Qt::RichText);
-  never->setText(
-      QStringLiteral("<b style=\"font-weight:600\">%1</b> %2")
-          .arg(QStringLiteral("The words you type are never saved: only results, such as speed, "
-                              "accuracy and which keys you missed.")
-                   .toHtmlEscaped(),
-               QStringLiteral("Keystrel has no account and no analytics, and does not connect to "
-                              "the internet itself. A link to Keystrel's website opens in your "
-                              "browser, and only when you choose it.")
-                   .toHtmlEscaped()));
+  const QString bold = QStringLiteral(
+      "The words you type are never saved: only results, such as speed, accuracy and which keys "
+      "you missed.");
+  const QString muted = QStringLiteral(
+      "Keystrel has no account and no analytics, and does not connect to the internet itself. A "
+      "link to Keystrel's website opens in your browser, and only when you choose it.");
+  const auto showNever = [this, never, bold, muted] {
+    never->setText(QStringLiteral("<span style=\"color:%1; font-weight:600\">%2</span> %3")
+                       .arg(m_context.palette.color(ColourRole::Foreground).name(),
+                            bold.toHtmlEscaped(), muted.toHtmlEscaped()));
+  };
+  showNever();
+  // The bold part is coloured inside the text, so it follows the theme by hand.
+  shell::ui::repaintOnThemeChange(never, m_context.palette, showNever);
+  never->setAccessibleName(bold + QLatin1Char(' ') + muted);
   body->addWidget(never);
   body->addWidget(note(rendererNote(), part));
   body->addWidget(note(QStringLiteral("Manage your data, at the end of Progress, clears any one "

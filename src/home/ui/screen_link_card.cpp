@@ -67,7 +67,7 @@ ScreenLinkCard::ScreenLinkCard(const shell::ui::Palette& palette, shell::ui::Mot
   auto* words = new QVBoxLayout;
   words->setSpacing(shell::ui::kSpace1);
   words->addWidget(cardText(screen.label, palette, kLabelText, this));
-  words->addWidget(cardText(screen.description, palette, shell::ui::kMutedText, this));
+  words->addWidget(cardText(screen.description, palette, shell::ui::kHintText, this));
   words->addStretch(1);
   row->addLayout(words, 1);
   m_arrowSpace->setFixedSize(kArrowPx + static_cast<int>(kArrowTravelPx), kArrowPx);
