@@ -9,7 +9,5 @@ inline const QString kProductName = QStringLiteral("Keystrel");
 inline const QString kIdentifier = QStringLiteral("keystrel.desktop");
 inline const QString kVersion = QStringLiteral("0.1.0");
 inline const QString kMainWindowLabel = QStringLiteral("main");
-// The product's web site: only https addresses on this host are ever opened.
-inline const QString kSiteAddress = QStringLiteral("https://keystrel.app");
 
 }  // namespace keystrel::host

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "home/site_address.h"
 #include "host/app_identity.h"
-#include "host/site_address.h"
 #include "platform/browser.h"
 #include "platform/data_area.h"
 
@@ -20,8 +20,8 @@ bool isOwnFolder(const QString& path) {
 }  // namespace
 
 bool DesktopHostOperations::openWebPage(const QString& address) {
-  if (!isProductSiteAddress(address)) return false;
-  return platform::openInBrowser(QUrl(address, QUrl::StrictMode));
+  const std::optional<QString> checked = home::checkedSiteAddress(address);
+  return checked && platform::openInBrowser(QUrl(*checked, QUrl::StrictMode));
 }
 
 bool DesktopHostOperations::clearBrowsingData() {

@@ -1,6 +1,7 @@
 #include "host/screens.h"
 
 #include "course/ui/course_screens.h"
+#include "home/ui/home_screens.h"
 #include "keyboard/ui/keyboard_screens.h"
 #include "progress/ui/progress_screens.h"
 #include "practice/ui/practice_screens.h"
@@ -11,6 +12,7 @@ namespace keystrel::host {
 shell::ui::ScreenRegistry allScreens() {
   shell::ui::ScreenRegistry screens;
   course::ui::registerScreens(screens);
+  home::ui::registerScreens(screens);
   keyboard::ui::registerScreens(screens);
   progress::ui::registerScreens(screens);
   practice::ui::registerScreens(screens);

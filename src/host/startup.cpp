@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 
+#include "home/ui/guided_tour.h"
 #include "host/app_identity.h"
 #include "host/host_operations.h"
 #include "host/main_window.h"
@@ -106,6 +107,9 @@ void loadAndBuildFrame(Program& program) {
                            typing::ui::TestSettingsDialog::openOver(program.window.get(),
                                                                     *program.context);
                          });
+        // Over the window rather than the frame: its state lasts the whole run.
+        if (!program.window->findChild<home::ui::GuidedTour*>())
+          new home::ui::GuidedTour(*program.window, *program.context);
         if (!program.recoveryNoticeShown && outcome != records::RecoveryOutcome::None) {
           program.recoveryNoticeShown = true;
           shell::ui::showRecoveryNotice(program.window.get(), outcome, program.parts->palette,

@@ -143,6 +143,8 @@ class TypingTest(unittest.TestCase):
         self.process, self.window = self.program.start_window()
         command("xdotool", "windowactivate", "--sync", self.window)
         self.pid = self.process.pid
+        # A first start opens the guided tour over Home.
+        press(self.pid, "Skip")
         press(self.pid, "Test")
         self.text = wait_for(lambda: passage(self.pid), what="the passage")
 

@@ -17,6 +17,10 @@
 #include "course/ui/lesson_screen.h"
 #include "course/ui/session_intro_view.h"
 #include "input/ui/typing_area.h"
+#include "home/tour.h"
+#include "home/ui/guided_tour.h"
+#include "home/ui/licences_sheet.h"
+#include "home/ui/tour_dialog.h"
 #include "keyboard/layout_summary.h"
 #include "keyboard/ui/keyboard_chooser_sheet.h"
 #include "keyboard/ui/on_screen_keyboard.h"
@@ -224,6 +228,18 @@ TEST_P(OverlaysFit, SheetsDialogsAndMenusFit) {
   ASSERT_NE(history->clearDialog(), nullptr);
   expectFit(QStringLiteral("clearing the history"));
   history->clearDialog()->dismiss();
+
+  auto* tour = new home::ui::GuidedTour(framed.window, context);
+  tour->request();
+  for (int step = 1; step <= home::kTourSteps; ++step) {
+    ASSERT_NE(tour->dialog(), nullptr);
+    expectFit(QStringLiteral("the tour at step %1").arg(step));
+    tour->dialog()->nextButton()->click();
+  }
+  auto* licences =
+      home::ui::LicencesSheet::openOver(&framed.window, context.palette, context.motion);
+  expectFit(QStringLiteral("the licences"));
+  licences->dismiss();
 
   shell::ui::showRecoveryNotice(&framed.window, records::RecoveryOutcome::Damaged,
                                 framed.services.palette, framed.services.motion);

@@ -11,6 +11,8 @@
 #include "practice/ui/drill_screen.h"
 #include "practice/ui/practice_screen.h"
 #include "practice/ui/weak_keys_screen.h"
+#include "home/ui/help_screen.h"
+#include "home/ui/home_screen.h"
 #include "shell/ui/placeholder_screen.h"
 #include "support/shell_services.h"
 #include "typing/ui/history_screen.h"
@@ -29,6 +31,8 @@ QString kindOf(QWidget* screen) {
   if (qobject_cast<practice::ui::PracticeScreen*>(screen)) return QStringLiteral("practice");
   if (qobject_cast<practice::ui::DrillScreen*>(screen)) return QStringLiteral("drill");
   if (qobject_cast<practice::ui::WeakKeysScreen*>(screen)) return QStringLiteral("weak-keys");
+  if (qobject_cast<home::ui::HomeScreen*>(screen)) return QStringLiteral("home");
+  if (qobject_cast<home::ui::HelpScreen*>(screen)) return QStringLiteral("help");
   if (qobject_cast<shell::ui::PlaceholderScreen*>(screen)) return QStringLiteral("placeholder");
   return QStringLiteral("something else");
 }
@@ -36,7 +40,7 @@ QString kindOf(QWidget* screen) {
 // Every screen the frame can ask for is a page named after its label: the built ones from
 // their feature, the others still as placeholders.
 TEST(AllScreens, EachFeatureAddsItsScreensAndTheRestArePlaceholders) {
-  const QStringList built{"test", "history", "finger-guide", "learn", "lesson", "progress", "practice", "drill", "weak-keys"};
+  const QStringList built{"test", "history", "finger-guide", "learn", "lesson", "progress", "practice", "drill", "weak-keys", "home", "help"};
   testing::ShellServices services;
   const shell::ui::ScreenRegistry screens = allScreens();
   for (const shell::ScreenDefinition& definition : shell::screenTable()) {

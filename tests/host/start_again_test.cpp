@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "home/ui/tour_dialog.h"
 #include "host/main_window.h"
 #include "host/startup.h"
 #include "platform/data_area.h"
@@ -71,8 +72,9 @@ class StartAgainTest : public ::testing::Test {
 
   int openDialogs() const {
     int open = 0;
+    // The guided tour opens on a first start as well; it is not a notice.
     for (const auto* dialog : program->window->findChildren<shell::ui::ModalDialog*>())
-      open += dialog->isOpen() ? 1 : 0;
+      open += dialog->isOpen() && !qobject_cast<const home::ui::TourDialog*>(dialog) ? 1 : 0;
     return open;
   }
 

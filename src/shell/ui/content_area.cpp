@@ -68,6 +68,21 @@ void ContentArea::showScreen(QWidget* screen) {
   focusScreen(screen);
 }
 
+bool ContentArea::focusNextPrevChild(bool next) {
+  if (!QScrollArea::focusNextPrevChild(next)) return false;
+  // Qt scrolls only until the control itself shows, which can leave its focus ring cut off
+  // at the edge of the view.
+  QWidget* focused = focusWidget();
+  if (focused && m_page->isAncestorOf(focused)) {
+    const QRect rect(focused->mapTo(m_page, QPoint(0, 0)), focused->size());
+    const int room = kSpace2;
+    ensureVisible(rect.center().x(), rect.center().y(),
+                  std::min(rect.width() / 2 + room, viewport()->width() / 2),
+                  std::min(rect.height() / 2 + room, viewport()->height() / 2));
+  }
+  return true;
+}
+
 void ContentArea::focusScreen(QWidget* screen) {
   // A screen that put the focus somewhere of its own keeps it there.
   const QWidget* focus = screen->window()->focusWidget();

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 
 namespace keystrel::shell::ui {
@@ -21,10 +22,13 @@ class PageHeading : public QWidget {
   QString description() const;
   // For a screen whose lead line follows what it shows, such as the keyboard layout.
   void setDescription(const QString& description);
+  // A control at the right of the title and lead, such as a way to start something over.
+  void setAction(QWidget* action);
 
  private:
   HeadingLabel* m_title;
   QLabel* m_description;
+  QHBoxLayout* m_row;
 };
 
 }  // namespace keystrel::shell::ui

@@ -10,13 +10,19 @@ namespace keystrel::shell::ui {
 
 ScreenPage::ScreenPage(ScreenId screen, AppContext& context, const QString& title,
                        const QString& lead, QWidget* parent)
-    : QWidget(parent), m_context(context), m_column(new QVBoxLayout(this)) {
+    : QWidget(parent)
+    , m_context(context)
+    , m_column(new QVBoxLayout(this))
+    , m_heading(new PageHeading(context.palette, title, lead, this)) {
   setAccessibleName(screenById(screen).label);
   m_column->setContentsMargins(0, 0, 0, 0);
   m_column->setSpacing(kPartSpacing);
-  m_heading = new PageHeading(context.palette, title, lead, this);
   m_column->addWidget(m_heading);
   m_column->addStretch(1);
+}
+
+void ScreenPage::setHeadingAction(QWidget* action) {
+  m_heading->setAction(action);
 }
 
 void ScreenPage::addPart(QWidget* part) {

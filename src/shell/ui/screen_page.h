@@ -26,6 +26,8 @@ class ScreenPage : public QWidget {
   ScreenPage(ScreenId screen, AppContext& context, const QString& title, const QString& lead,
              QWidget* parent = nullptr);
 
+  // A control at the right of the title, such as Help's way back into the tour.
+  void setHeadingAction(QWidget* action);
   // Below the parts already there.
   void addPart(QWidget* part);
   // Above the title, as a link back to where the screen was opened from.

@@ -1,6 +1,7 @@
 #include "shell/ui/controls/modal_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -23,7 +24,6 @@ constexpr int kPadding = kSpace6;
 constexpr int kSectionGap = kSpace4;
 constexpr int kHeaderGap = kSpace2;
 constexpr int kActionGap = kSpace2;
-constexpr double kFadeMs = 200.0;
 
 constexpr OverlayPanelStyle kDialogPanel{
     kRadiusExtraLarge, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge,
@@ -32,26 +32,28 @@ constexpr OverlayPanelStyle kDialogPanel{
 }  // namespace
 
 ModalDialog::ModalDialog(const Palette& palette, Motion& motion, QWidget* host,
-                         const QString& title, const QString& body, Kind kind)
+                         const QString& title, const QString& body, Kind kind,
+                         const DialogEntrance& entrance)
     : Overlay(
           palette, motion, host,
           new OverlayPanel(palette, kDialogPanel,
                            kind == Kind::Alert ? QAccessible::AlertMessage : QAccessible::Dialog),
-          kFadeMs, kEase)
+          entrance.fadeMs, kEase)
     , m_palette(palette)
+    , m_header(new QVBoxLayout())
     , m_title(new WrappedLabel(panel()))
     , m_body(new WrappedLabel(panel()))
     , m_content(new QVBoxLayout())
     , m_actions(new QHBoxLayout())
-    , m_fade(new QGraphicsOpacityEffect(panel())) {
+    , m_fade(new QGraphicsOpacityEffect(panel()))
+    , m_risePx(entrance.risePx) {
   auto* layout = new QVBoxLayout(panel());
   layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
   layout->setSpacing(kSectionGap);
-  auto* header = new QVBoxLayout();
-  header->setSpacing(kHeaderGap);
-  header->addWidget(m_title);
-  header->addWidget(m_body);
-  layout->addLayout(header);
+  m_header->setSpacing(kHeaderGap);
+  m_header->addWidget(m_title);
+  m_header->addWidget(m_body);
+  layout->addLayout(m_header);
   m_content->setSpacing(kSectionGap);
   layout->addLayout(m_content);
   m_actions->setSpacing(kActionGap);
@@ -82,6 +84,10 @@ void ModalDialog::setBody(const QString& body) {
   panel()->setAccessibleDescription(body);
 }
 
+void ModalDialog::setEyebrow(QWidget* eyebrow) {
+  m_header->insertWidget(0, eyebrow);
+}
+
 void ModalDialog::addContent(QWidget* content) {
   m_content->addWidget(content);
 }
@@ -96,13 +102,18 @@ void ModalDialog::addActionWidget(QWidget* action) {
   m_actions->addWidget(action);
 }
 
-QRect ModalDialog::panelGeometry(const QRect& area, double) const {
+void ModalDialog::addLeadingActionWidget(QWidget* action) {
+  m_actions->insertWidget(0, action);  // before the stretch that holds the others right
+}
+
+QRect ModalDialog::panelGeometry(const QRect& area, double progress) const {
   const int width = std::min(kWidth, area.width() - 2 * kWindowMargin);
   const int wanted =
       panel()->hasHeightForWidth() ? panel()->heightForWidth(width) : panel()->sizeHint().height();
   const int height = std::min(wanted, area.height() - 2 * kWindowMargin);
-  return {area.left() + (area.width() - width) / 2, area.top() + (area.height() - height) / 2,
-          width, height};
+  const int rise = static_cast<int>(std::lround(m_risePx * (1.0 - progress)));
+  return {area.left() + (area.width() - width) / 2,
+          area.top() + (area.height() - height) / 2 + rise, width, height};
 }
 
 void ModalDialog::progressChanged(double progress) {
