@@ -63,6 +63,7 @@ class LessonTest(unittest.TestCase):
 
     def test_lessons_are_taken_kept_and_resumed(self):
         self.start()
+        press(self.pid, "Skip")  # the guided tour of a first start
         press(self.pid, "Learn")
         press(self.pid, "Start lesson")
         press(self.pid, "Start meet the keyboard")

@@ -40,6 +40,7 @@ class WeakKeyDrillTest(unittest.TestCase):
         process, window = self.program.start_window()
         command("xdotool", "windowactivate", "--sync", window)
         self.pid = process.pid
+        press(self.pid, "Skip")  # the guided tour of a first start
 
     def stored_stats(self):
         out = self.program.query(f"SELECT value FROM records WHERE key = '{PROGRESS}'")
