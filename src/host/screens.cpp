@@ -2,6 +2,7 @@
 
 #include "course/ui/course_screens.h"
 #include "home/ui/home_screens.h"
+#include "games/ui/game_screens.h"
 #include "keyboard/ui/keyboard_screens.h"
 #include "progress/ui/progress_screens.h"
 #include "practice/ui/practice_screens.h"
@@ -13,6 +14,7 @@ shell::ui::ScreenRegistry allScreens() {
   shell::ui::ScreenRegistry screens;
   course::ui::registerScreens(screens);
   home::ui::registerScreens(screens);
+  games::ui::registerScreens(screens);
   keyboard::ui::registerScreens(screens);
   progress::ui::registerScreens(screens);
   practice::ui::registerScreens(screens);

@@ -55,6 +55,7 @@ class Badge : public QWidget, public AccessibleControl {
 
  private:
   const BadgeColours& colours() const;
+  // The icon and its gap; none without an icon.
   int iconRoom() const;
 
   const Palette& m_palette;

@@ -1,5 +1,7 @@
 #include "shell/ui/controls/radio_navigation.h"
 
+#include <QtCore/qnamespace.h>
+
 namespace keystrel::shell::ui {
 namespace {
 
