@@ -2,6 +2,8 @@
 
 #include "course/ui/course_screens.h"
 #include "keyboard/ui/keyboard_screens.h"
+#include "progress/ui/data_panel.h"
+#include "progress/ui/progress_screens.h"
 #include "typing/ui/typing_screens.h"
 
 namespace keystrel::host {
@@ -10,6 +12,10 @@ shell::ui::ScreenRegistry allScreens() {
   shell::ui::ScreenRegistry screens;
   course::ui::registerScreens(screens);
   keyboard::ui::registerScreens(screens);
+  // The data panel stands at the foot of the progress screen.
+  progress::ui::registerScreens(screens, [](shell::ui::AppContext& context, QWidget* parent) {
+    return new progress::ui::DataPanel(context, parent);
+  });
   typing::ui::registerScreens(screens);
   return screens;
 }

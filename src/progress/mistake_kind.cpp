@@ -10,6 +10,8 @@ QString mistakeKindId(MistakeKind kind) {
   switch (kind) {
     case MistakeKind::Case:
       return QStringLiteral("case");
+    case MistakeKind::NotOnKeyboard:
+      return QStringLiteral("not-on-keyboard");
     case MistakeKind::OtherHand:
       return QStringLiteral("other-hand");
     case MistakeKind::Thumb:
@@ -26,6 +28,8 @@ QString mistakeKindLabel(MistakeKind kind) {
   switch (kind) {
     case MistakeKind::Case:
       return QStringLiteral("Shift missed");
+    case MistakeKind::NotOnKeyboard:
+      return QStringLiteral("Key not on this keyboard");
     case MistakeKind::OtherHand:
       return QStringLiteral("Other hand fired");
     case MistakeKind::Thumb:
@@ -44,7 +48,7 @@ MistakeKind mistakeKind(const QString& expected, const QString& typed,
   if (typed == course::kCaseMistake) return MistakeKind::Case;
   const std::optional<Finger> wanted = keyFinger(expected, layout);
   const std::optional<Finger> pressed = keyFinger(typed, layout);
-  if (!wanted || !pressed) return MistakeKind::OtherHand;
+  if (!wanted || !pressed) return MistakeKind::NotOnKeyboard;
   if (*wanted == Finger::Thumb || *pressed == Finger::Thumb) return MistakeKind::Thumb;
   if (*wanted == *pressed) return MistakeKind::SameFinger;
   if (keyboard::handOf(*wanted) == keyboard::handOf(*pressed)) return MistakeKind::SameHand;

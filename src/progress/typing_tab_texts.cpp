@@ -22,8 +22,13 @@ QString number(double value) {
 }  // namespace
 
 CorrectShares correctShares(const KeyTotals& totals) {
-  const double wrong = totals.total > 0 ? totals.wrong / totals.total * 100 : 0;
-  return {100 - wrong, wrong};
+  if (totals.total <= 0) return {};
+  // Tenths of a percent from the whole counts, rounded once, so the two shares add up to
+  // exactly 100 and every place that shows one shows the same figure.
+  const auto total = static_cast<qint64>(totals.total);
+  const auto wrong = static_cast<qint64>(totals.wrong);
+  const qint64 wrongTenths = (wrong * 2000 + total) / (2 * total);
+  return {static_cast<double>(1000 - wrongTenths) / 10, static_cast<double>(wrongTenths) / 10};
 }
 
 QString correctShareSummary(const KeyTotals& totals) {

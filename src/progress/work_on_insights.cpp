@@ -1,9 +1,12 @@
 #include "progress/work_on_insights.h"
 
+#include <algorithm>
+
 #include "keyboard/key_label.h"
 #include "progress/counted_noun.h"
 #include "progress/key_display.h"
 #include "progress/percent_text.h"
+#include "progress/typing_tab_texts.h"
 
 namespace keystrel::progress {
 namespace {
@@ -15,12 +18,16 @@ Insight shown(const QString& label, const QString& figure, const QString& detail
   return {label, figure, figure, detail};
 }
 
-Insight weakestKey(const QList<course::WeakKey>& weak, const keyboard::KeyboardLayout& layout) {
+Insight weakestKey(const QList<course::WeakKey>& weak, bool judged,
+                   const keyboard::KeyboardLayout& layout) {
   const QString label = QStringLiteral("Weakest key");
-  if (weak.isEmpty()) return shown(label, kNoneYet, kNeedsMorePresses);
+  if (weak.isEmpty())
+    return shown(label, kNoneYet,
+                 judged ? QStringLiteral("No key is below %1%").arg(course::WeakKeyRule{}.threshold)
+                        : kNeedsMorePresses);
   const course::WeakKey& key = weak.front();
   return shown(label, keyboard::keyLabel(key.key, layout),
-               wholePercent(key.accuracy) + QStringLiteral(" accurate"));
+               oneDecimalPercent(key.accuracy) + QStringLiteral(" accurate"));
 }
 
 Insight commonestMistake(const QList<MistakePair>& pairs, const keyboard::KeyboardLayout& layout) {
@@ -31,16 +38,21 @@ Insight commonestMistake(const QList<MistakePair>& pairs, const keyboard::Keyboa
           countedNoun(pairs.front().count, QStringLiteral("time"), QStringLiteral("times"))};
 }
 
-Insight weakestFingerInsight(const std::optional<FingerRow>& finger) {
+Insight weakestFingerInsight(const std::optional<FingerRow>& finger, bool judged) {
   const QString label = QStringLiteral("Weakest finger");
-  if (!finger) return shown(label, kNoneYet, kNeedsMorePresses);
+  if (!finger)
+    return shown(label, kNoneYet,
+                 judged
+                     ? QStringLiteral("No finger is below %1%").arg(course::WeakKeyRule{}.threshold)
+                     : kNeedsMorePresses);
   return shown(label, keyboard::fingerName(finger->finger),
                oneDecimalPercent(finger->accuracy) + QStringLiteral(" accurate"));
 }
 
 Insight overallAccuracy(const KeyTotals& totals) {
+  // The share the ring shows, so the two figures never disagree.
   return shown(
-      QStringLiteral("Overall accuracy"), oneDecimalPercent(totals.accuracy),
+      QStringLiteral("Overall accuracy"), oneDecimalPercent(correctShares(totals).correct),
       countedNoun(totals.total, QStringLiteral("keystroke"), QStringLiteral("keystrokes")));
 }
 
@@ -57,9 +69,22 @@ Insight averageSpeed(const typing::HistoryStats& history) {
 
 QList<Insight> workOnInsights(const InsightSources& sources,
                               const keyboard::KeyboardLayout& layout) {
-  return {weakestKey(sources.weakKeys, layout), commonestMistake(sources.mistakePairs, layout),
-          weakestFingerInsight(sources.weakestFinger), overallAccuracy(sources.totals),
-          averageSpeed(sources.history)};
+  return {weakestKey(sources.weakKeys, sources.keyJudged, layout),
+          commonestMistake(sources.mistakePairs, layout),
+          weakestFingerInsight(sources.weakestFinger, sources.fingerJudged),
+          overallAccuracy(sources.totals), averageSpeed(sources.history)};
+}
+
+bool anyKeyJudged(const QList<KeyStatRow>& rows) {
+  const double needed = course::WeakKeyRule{}.minimumAttempts;
+  return std::any_of(rows.begin(), rows.end(),
+                     [needed](const KeyStatRow& row) { return row.attempts >= needed; });
+}
+
+bool anyFingerJudged(const QList<FingerRow>& fingers) {
+  return std::any_of(fingers.begin(), fingers.end(), [](const FingerRow& row) {
+    return row.attempts >= kWeakestFingerMinimumAttempts;
+  });
 }
 
 MistakePairText mistakePairText(const MistakePair& pair, const keyboard::KeyboardLayout& layout) {

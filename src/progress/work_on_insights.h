@@ -8,6 +8,7 @@
 #include "course/weak_keys.h"
 #include "keyboard/keyboard_layout.h"
 #include "progress/finger_rows.h"
+#include "progress/key_stat_rows.h"
 #include "progress/key_totals.h"
 #include "progress/mistake_pairs.h"
 #include "typing/history_stats.h"
@@ -31,7 +32,17 @@ struct InsightSources {
   std::optional<FingerRow> weakestFinger;
   KeyTotals totals;
   typing::HistoryStats history;
+  // Whether any key, and any finger, has been pressed often enough to be judged: without
+  // a weak one, an accurate typist hears that nothing is below the mark, not that more
+  // presses are needed.
+  bool keyJudged = false;
+  bool fingerJudged = false;
 };
+
+// True when some key has the attempts a weak key needs.
+bool anyKeyJudged(const QList<KeyStatRow>& rows);
+// True when some finger has the attempts the weakest finger needs.
+bool anyFingerJudged(const QList<FingerRow>& fingers);
 
 // The five insights in order: weakest key, most common mistake, weakest finger, overall
 // accuracy and average speed.

@@ -44,11 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Case comes first, even for a key the layout lacks.
         KindCase{"UnknownKeyWithWrongShift", "\u00E9", course::kCaseMistake, MistakeKind::Case,
                  "Shift missed"},
-        // A key from another layout has no finger here, so neither hand can be told.
-        KindCase{"PressedKeyNotOnLayout", "f", "\u00E9", MistakeKind::OtherHand,
-                 "Other hand fired"},
-        KindCase{"WantedKeyNotOnLayout", "\u00E9", "e", MistakeKind::OtherHand,
-                 "Other hand fired"}),
+        // A key from another layout (ü after switching from de to us) has no finger here, so
+        // no hand can be blamed.
+        KindCase{"PressedKeyNotOnLayout", "f", "\u00E9", MistakeKind::NotOnKeyboard,
+                 "Key not on this keyboard"},
+        KindCase{"WantedKeyNotOnLayout", "\u00FC", "e", MistakeKind::NotOnKeyboard,
+                 "Key not on this keyboard"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 QStringList pairTexts(const QList<MistakePair>& pairs) {
@@ -68,7 +69,7 @@ TEST(MistakePairsTest, OrderByCountThenWantedThenPressedAndKeepEight) {
   EXPECT_EQ(pairTexts(pairs), (QStringList{"f>g:5", "\u00E9>e:3", "f>d:3", "j>h:3", "j>k:3",
                                            "f>case:2", "a>q:1", "a>s:1"}));
   EXPECT_EQ(pairs[0].kind, MistakeKind::SameFinger);
-  EXPECT_EQ(pairs[1].kind, MistakeKind::OtherHand);
+  EXPECT_EQ(pairs[1].kind, MistakeKind::NotOnKeyboard);
   EXPECT_EQ(pairs[5].kind, MistakeKind::Case);
 }
 

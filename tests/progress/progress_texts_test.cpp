@@ -69,10 +69,41 @@ TEST(WorkOnInsightsTest, NameTheWorstOfEach) {
   sources.history.tests = 1;
   sources.history.averageWpm = 48;
   const QList<Insight> insights = workOnInsights(sources, us());
-  EXPECT_EQ(details(insights), (QStringList{"F | 87% accurate", "F \u2192 Shift | 1 time",
+  EXPECT_EQ(details(insights), (QStringList{"F | 86.5% accurate", "F \u2192 Shift | 1 time",
                                             "Left index | 91.7% accurate",
                                             "97.2% | 1,234 keystrokes", "48 wpm | over 1 test"}));
   EXPECT_EQ(insights[1].spokenFigure, QStringLiteral("F pressed as Shift"));
+}
+
+TEST(WorkOnInsightsTest, AnAccurateTypistHearsNothingIsBelowTheMark) {
+  // 1,693 clean keystrokes: every key and finger judged, none weak.
+  const course::KeyStatsMap stats = keyStatsOf({{"f", 900, 900}, {"j", 793, 793}});
+  InsightSources sources;
+  sources.totals = keyTotals(stats);
+  sources.keyJudged = anyKeyJudged(keyStatRows(stats, us()));
+  sources.fingerJudged = anyFingerJudged(fingerRows(stats, us()));
+  const QList<Insight> insights = workOnInsights(sources, us());
+  EXPECT_EQ(insights[0].detail, QStringLiteral("No key is below 96%"));
+  EXPECT_EQ(insights[2].detail, QStringLiteral("No finger is below 96%"));
+  // Seven presses are too few to judge.
+  EXPECT_FALSE(anyKeyJudged(keyStatRows(keyStatsOf({{"f", 7, 7}}), us())));
+  EXPECT_FALSE(anyFingerJudged(fingerRows(keyStatsOf({{"f", 7, 7}}), us())));
+}
+
+TEST(WorkOnInsightsTest, AWeakKeyJustUnderTheMarkKeepsItsDecimal) {
+  InsightSources sources;
+  sources.weakKeys = {{"f", 95.9, 100}};
+  EXPECT_EQ(workOnInsights(sources, us())[0].detail, QStringLiteral("95.9% accurate"));
+}
+
+TEST(TypingTabTextsTest, TheRingAndItsListShareOneRoundedFigure) {
+  // 63.75% and 36.25% would round to 63.8% and 36.3%, adding up to 100.1%.
+  const KeyTotals totals = keyTotals(keyStatsOf({{"f", 400, 255}}));
+  EXPECT_EQ(correctShares(totals), (CorrectShares{63.7, 36.3}));
+  InsightSources sources;
+  sources.totals = totals;
+  EXPECT_EQ(workOnInsights(sources, us())[3].figure, QStringLiteral("63.7%"));
+  EXPECT_EQ(correctShares(KeyTotals{}), (CorrectShares{100, 0}));
 }
 
 TEST(TypingTabTextsTest, SummariesCountInTheBritishWay) {

@@ -24,22 +24,6 @@ using shell::ColourRole;
 constexpr shell::ui::TextStyle kTabTitleText{14.0, QFont::Medium, ColourRole::Foreground};
 constexpr double kMarkWidth = 3;
 
-std::optional<shell::ui::RadioMove> moveOf(int key) {
-  switch (key) {
-    case Qt::Key_Down:
-      return shell::ui::RadioMove::Next;
-    case Qt::Key_Up:
-      return shell::ui::RadioMove::Previous;
-    case Qt::Key_Home:
-      return shell::ui::RadioMove::First;
-    case Qt::Key_End:
-      return shell::ui::RadioMove::Last;
-    default:
-      break;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 CurriculumTab::CurriculumTab(const shell::ui::Palette& palette, const QString& title,
@@ -81,7 +65,8 @@ void CurriculumTab::checkStateSet() {
 }
 
 void CurriculumTab::keyPressEvent(QKeyEvent* event) {
-  if (const std::optional<shell::ui::RadioMove> move = moveOf(event->key());
+  if (const std::optional<shell::ui::RadioMove> move =
+          shell::ui::radioMoveForKey(event->key(), Qt::Vertical);
       move && event->modifiers() == Qt::NoModifier) {
     Q_EMIT moveAsked(*move);
     return;

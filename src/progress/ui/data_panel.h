@@ -3,14 +3,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "progress/ui/data_sheet.h"
+
 namespace keystrel::shell::ui {
 struct AppContext;
 class Button;
 }  // namespace keystrel::shell::ui
 
 namespace keystrel::progress::ui {
-
-class DataSheet;
 
 // The "Your data" row at the foot of the Progress screen, opening the sheet of everything
 // Keystrel keeps.

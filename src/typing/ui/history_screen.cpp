@@ -14,8 +14,8 @@
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/controls/wrapped_label.h"
+#include "shell/ui/empty_state.h"
 #include "shell/ui/flow_layout.h"
-#include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
 #include "typing/formatters.h"
 #include "typing/test_history_value.h"
@@ -26,10 +26,6 @@
 namespace keystrel::typing::ui {
 
 namespace {
-
-using shell::ColourRole;
-
-constexpr int kEmptyIconPx = 40;
 
 QWidget* statCards(const shell::ui::Palette& palette, const TestHistory& history, QWidget* parent) {
   const HistoryStats stats = history.stats();
@@ -84,32 +80,14 @@ void HistoryScreen::rebuild() {
 }
 
 QWidget* HistoryScreen::emptyHistory() {
-  const shell::ui::Palette& palette = m_context.palette;
-  auto* widget = new QWidget(this);
-  auto* column = new QVBoxLayout(widget);
-  column->setContentsMargins(shell::ui::kSpace6, shell::ui::kSpace12, shell::ui::kSpace6,
-                             shell::ui::kSpace12);
-  column->setSpacing(shell::ui::kSpace3);
-  column->addWidget(shell::ui::lineIconLabel(palette, QStringLiteral("history"),
-                                             ColourRole::MutedForeground, kEmptyIconPx, widget),
-                    0, Qt::AlignHCenter);
-  auto* heading = shell::ui::sectionHeading(palette, QStringLiteral("No typing tests yet"), widget);
-  column->addWidget(heading, 0, Qt::AlignHCenter);
-  auto* text = new shell::ui::WrappedLabel(
-      QStringLiteral("Complete your first test to start tracking your "
-                     "progress. Results are saved on this computer, so they "
-                     "will be waiting when you come back."),
-      widget);
-  text->setAlignment(Qt::AlignHCenter);
-  text->setMaximumWidth(460);
-  shell::ui::applyTextStyle(text, palette, shell::ui::kMutedText);
-  column->addWidget(text, 0, Qt::AlignHCenter);
-  auto* start = new shell::ui::Button(palette, QStringLiteral("Start typing test"));
+  auto* start = new shell::ui::Button(m_context.palette, QStringLiteral("Start typing test"));
   connect(start, &QAbstractButton::clicked, this,
           [this] { m_context.navigation.navigate(shell::ScreenId::Test); });
-  column->addSpacing(shell::ui::kSpace2);
-  column->addWidget(start, 0, Qt::AlignHCenter);
-  return widget;
+  return shell::ui::emptyState(
+      m_context.palette, QStringLiteral("history"), QStringLiteral("No typing tests yet"),
+      QStringLiteral("Complete your first test to start tracking your progress. Results are saved "
+                     "on this computer, so they will be waiting when you come back."),
+      {start}, this);
 }
 
 QWidget* HistoryScreen::filledHistory() {

@@ -33,13 +33,17 @@ Badge::Badge(const Palette& palette, const QString& text, const QString& iconNam
   repaintOnThemeChange(this, palette);
 }
 
+int Badge::iconRoom() const {
+  return m_iconName.isEmpty() ? 0 : kIconSize + kGap;
+}
+
 const BadgeColours& Badge::colours() const {
   return m_style.colours.in(m_palette.theme());
 }
 
 QSize Badge::sizeHint() const {
   const qreal textWidth = QFontMetricsF(m_font).horizontalAdvance(m_text);
-  return {static_cast<int>(std::ceil(2 * kPaddingX + kIconSize + kGap + textWidth)), kHeight};
+  return {static_cast<int>(std::ceil(2 * kPaddingX + iconRoom() + textWidth)), kHeight};
 }
 
 void Badge::paintEvent(QPaintEvent*) {
@@ -49,15 +53,22 @@ void Badge::paintEvent(QPaintEvent*) {
   QPainterPath path;
   path.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
   painter.fillPath(path, resolve(m_palette, colours().fill));
+  if (const QColor edge = resolve(m_palette, colours().edge); edge.alpha() > 0) {
+    QPainterPath outline;
+    const QRectF inner = pill.adjusted(0.5, 0.5, -0.5, -0.5);
+    outline.addRoundedRect(inner, inner.height() / 2, inner.height() / 2);
+    painter.strokePath(outline, QPen(edge, 1));
+  }
 
   const QColor content = resolve(m_palette, colours().content);
-  const QPixmap& icon = m_icon.get(m_iconName, content, kIconSize, devicePixelRatioF());
-  painter.drawPixmap(QPointF(kPaddingX, (height() - kIconSize) / 2.0), icon);
+  if (!m_iconName.isEmpty()) {
+    const QPixmap& icon = m_icon.get(m_iconName, content, kIconSize, devicePixelRatioF());
+    painter.drawPixmap(QPointF(kPaddingX, (height() - kIconSize) / 2.0), icon);
+  }
 
   painter.setFont(m_font);
   painter.setPen(content);
-  const QRectF textArea(kPaddingX + kIconSize + kGap, 0, width() - kPaddingX - kIconSize - kGap,
-                        height());
+  const QRectF textArea(kPaddingX + iconRoom(), 0, width() - kPaddingX - iconRoom(), height());
   painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, m_text);
 }
 

@@ -14,7 +14,8 @@ class Palette;
 
 struct BadgeColours {
   RoleColour fill;
-  RoleColour content;  // the icon and the text
+  RoleColour content;                    // the icon and the text
+  RoleColour edge = RoleColour::none();  // a 1 px outline
 };
 
 struct BadgeStyle {
@@ -27,8 +28,16 @@ inline constexpr BadgeStyle kSuccessBadge{{
     {RoleColour::of(ColourRole::Success, 0.18), RoleColour::of(ColourRole::Success)},
 }};
 
-// A small pill that marks something worth a glance, such as a new personal best: an icon and
-// a few words. Read by screen readers as its words.
+// A label among figures: the text on a faint fill inside an outline.
+inline constexpr BadgeStyle kOutlineBadge{{
+    {RoleColour::none(), RoleColour::of(ColourRole::Foreground),
+     RoleColour::of(ColourRole::Border)},
+    {RoleColour::none(), RoleColour::of(ColourRole::Foreground),
+     RoleColour::of(ColourRole::Border)},
+}};
+
+// A small pill that marks something worth a glance, such as a new personal best: an optional
+// icon and a few words. Read by screen readers as its words.
 class Badge : public QWidget, public AccessibleControl {
   Q_OBJECT
 
@@ -46,6 +55,7 @@ class Badge : public QWidget, public AccessibleControl {
 
  private:
   const BadgeColours& colours() const;
+  int iconRoom() const;
 
   const Palette& m_palette;
   QString m_text;

@@ -15,6 +15,32 @@ std::optional<int> stepFrom(const std::vector<bool>& enabled, int from, int step
 
 }  // namespace
 
+std::optional<RadioMove> radioMoveForKey(int key, std::optional<Qt::Orientation> along) {
+  const bool across = along != Qt::Vertical;
+  const bool down = along != Qt::Horizontal;
+  switch (key) {
+    case Qt::Key_Right:
+      if (across) return RadioMove::Next;
+      break;
+    case Qt::Key_Down:
+      if (down) return RadioMove::Next;
+      break;
+    case Qt::Key_Left:
+      if (across) return RadioMove::Previous;
+      break;
+    case Qt::Key_Up:
+      if (down) return RadioMove::Previous;
+      break;
+    case Qt::Key_Home:
+      return RadioMove::First;
+    case Qt::Key_End:
+      return RadioMove::Last;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
 std::optional<int> radioMoveTarget(const std::vector<bool>& enabled, int from, RadioMove move) {
   const int count = static_cast<int>(enabled.size());
   if (count == 0) return std::nullopt;

@@ -3,11 +3,18 @@
 #include <optional>
 #include <vector>
 
+#include <Qt>
+
 namespace keystrel::shell::ui {
 
 // Keys of a single-choice group: the arrows move (and choose) the next or previous option,
 // wrapping round; Home and End go to the ends. Disabled options are passed over.
 enum class RadioMove { Next, Previous, First, Last };
+
+// The move a key asks for: the arrows along the group (both pairs when it has no one
+// direction), Home and End; none for any other key.
+std::optional<RadioMove> radioMoveForKey(int key,
+                                         std::optional<Qt::Orientation> along = std::nullopt);
 
 // The option a move from `from` lands on, given which options are enabled; none when no
 // option is enabled. `from` may be -1 (nothing focused).
