@@ -6,6 +6,7 @@
 #include "games/catch_save.h"
 #include "games/rocket_save.h"
 #include "progress/counted_noun.h"
+#include "progress/game_plays.h"
 #include "typing/test_history.h"
 #include "typing/test_settings.h"
 
@@ -17,11 +18,11 @@ const QString kNotPlayed = QStringLiteral("Not played yet");
 }  // namespace
 
 bool wasPlayed(const games::CatchSave& save) {
-  return save.totalGames > 0 || save.challengeSessions > 0;
+  return timesPlayed(catchLetterPlay(save)) > 0;
 }
 
 bool wasPlayed(const games::RocketSave& save) {
-  return save.totalGames > 0 || save.challengeSessions > 0;
+  return timesPlayed(rocketTypingPlay(save)) > 0;
 }
 
 RecordSummary historySummary(const typing::TestHistory& history) {
