@@ -8,6 +8,7 @@
 #include "course/learning_record_value.h"
 #include "games/catch_save.h"
 #include "games/rocket_save.h"
+#include "progress/ui/data_sheet.h"
 #include "progress/ui/progress_screen.h"
 #include "progress/ui/progress_tab_list.h"
 #include "records/typed_stored_value.h"
@@ -82,5 +83,22 @@ void BM_ProgressTabSwitched(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ProgressTabSwitched)->Unit(benchmark::kMillisecond);
+
+// The data sheet at the screen's foot made over the fullest records and painted.
+void BM_DataSheetOpened(benchmark::State& state) {
+  testing::ShellServices services;
+  fillRecords(services);
+  QWidget window;
+  window.resize(kWidth, 800);
+  QPixmap canvas(kWidth, 800);
+  for (auto _ : state) {
+    progress::ui::DataSheet sheet(services.context, &window);
+    sheet.open();
+    services.frames.tick(1000);  // the sheet slid in
+    sheet.render(&canvas);
+    benchmark::DoNotOptimize(canvas);
+  }
+}
+BENCHMARK(BM_DataSheetOpened)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -43,10 +43,23 @@ QString fullLearningRecord() {
       {{"version", 1}, {"lessons", lessons}, {"keyStats", stats}, {"achievements", Json::array()}});
 }
 
-QString fullGameSave(const char* ratings, const char* level) {
+// A round of each game as its save keeps it.
+const char kCatchRound[] =
+    R"({"date":"2026-03-07T10:00:00.000Z","score":1000,"accuracy":92.5,"stars":2,)"
+    R"("bestStreak":6,"source":"level","levelId":2,"kind":"letters","mode":"practice",)"
+    R"("caught":12})";
+const char kRocketFlight[] =
+    R"({"date":"2026-03-07T11:00:00.000Z","score":1000,"accuracy":90,"rating":2,)"
+    R"("bestStreak":4,"targets":9,"words":0,"starsCollected":3,"distanceKm":1.5,)"
+    R"("source":"stage","stageId":1})";
+
+QString fullGameSave(const char* ratings, const char* level, const char* round) {
   Json recent = Json::array();
-  for (int i = 0; i < 30; ++i)
-    recent.push_back({{"date", "2026-03-07T10:00:00.000Z"}, {"score", 1000 + i}});
+  for (int i = 0; i < 30; ++i) {
+    Json entry = Json::parse(round);
+    entry["score"] = 1000 + i;
+    recent.push_back(entry);
+  }
   Json stars = Json::object();
   for (int i = 1; i <= 200; ++i)
     stars[std::to_string(i)] = 3;
@@ -64,8 +77,9 @@ struct FullRecords {
         nullptr,
         {{records::StorageKeys::history, bench::fullHistoryText()},
          {records::StorageKeys::progress, fullLearningRecord()},
-         {records::StorageKeys::catchLetter, fullGameSave("stars", "unlockedLevel")},
-         {records::StorageKeys::rocketTyping, fullGameSave("stageRatings", "unlockedStage")},
+         {records::StorageKeys::catchLetter, fullGameSave("stars", "unlockedLevel", kCatchRound)},
+         {records::StorageKeys::rocketTyping,
+          fullGameSave("stageRatings", "unlockedStage", kRocketFlight)},
          {records::StorageKeys::settings, QStringLiteral("{\"duration\":120}")}});
   }
   QByteArray file() const {

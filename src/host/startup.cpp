@@ -12,6 +12,7 @@
 #include "keyboard/ui/keyboard_chooser_tab.h"
 #include "platform/audio_output.h"
 #include "platform/data_area.h"
+#include "platform/downloads_folder.h"
 #include "platform/event_loop_idle_queue.h"
 #include "platform/event_loop_task_queue.h"
 #include "platform/event_loop_timers.h"
@@ -22,11 +23,16 @@
 #include "platform/sqlite_record_database.h"
 #include "platform/system_random.h"
 #include "platform/system_wall_clock.h"
+#include "progress/backup_sections.h"
+#include "records/backups.h"
+#include "records/clear_everything.h"
 #include "records/record_access.h"
 #include "records/record_loading.h"
 #include "records/record_storage.h"
 #include "records/record_store.h"
 #include "records/stored_values.h"
+#include "records/ui/data_services.h"
+#include "records/ui/system_file_chooser.h"
 #include "shell/interface_preferences.h"
 #include "shell/navigation.h"
 #include "shell/ui/app_context.h"
@@ -75,6 +81,16 @@ struct ProgramParts {
   platform::SndfileClipDecoder clipDecoder;
   platform::EventLoopIdleQueue idle;
   sounds::SoundServices sounds{audio, clipDecoder, idle, random};
+  platform::DownloadsFolder downloads;
+  records::Backups backups{store,  storedValues, progress::backupSections(), downloads, wallClock,
+                           random, kVersion};
+  records::ui::SystemFileChooser fileChooser;
+  records::ui::DataServices data{
+      backups, fileChooser, [this] {
+        records::clearEverything({&preferenceStorage, store, storedValues,
+                                  [this] { theme.resetTheme(); },
+                                  [this] { return hostOperations.clearBrowsingData(); }});
+      }};
 };
 
 namespace {
@@ -148,7 +164,8 @@ std::unique_ptr<Program> openProgram() {
       [&p] {
         // Not from inside the error view that asks for it: that view is about to go.
         QTimer::singleShot(0, p.window.get(), [&p] { startAgain(p); });
-      }});
+      },
+      parts.data});
 
   shell::ui::keepWindowPaletteInStep(*p.window, parts.palette);
   p.window->show();

@@ -1,5 +1,7 @@
 #include "records/backup_messages.h"
 
+#include <QLocale>
+
 #include "records/backup_export.h"
 #include "records/backup_file.h"
 #include "records/restore_plan.h"
@@ -76,6 +78,14 @@ QString exportSavedMessage(const SavedBackup& saved) {
              "there, both are kept and the new one has a number added, such as %3.")
       .arg(saved.savedAt.toLocalTime().toString(QStringLiteral("HH:mm:ss")), saved.fileName,
            numberedBackupName(saved.datedName, 1));
+}
+
+QString previewIntro(const QDateTime& exportedAt) {
+  const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+  return QStringLiteral(
+             "Made on %1. Restoring replaces the progress on this computer with what is in the "
+             "file. It does not combine them.")
+      .arg(british.toString(exportedAt.toLocalTime(), QStringLiteral("d MMMM yyyy, HH:mm")));
 }
 
 QString restoreHeading(RestoreStatus status) {

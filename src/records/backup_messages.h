@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,8 @@ inline const QString kExportFailedMessage =
 QString restoreHeading(RestoreStatus status);
 QString restoreStatusText(RestoreStatus status, const std::optional<QString>& backupMessage);
 
+// The preview's lead: when the file was made, in British English and local time.
+QString previewIntro(const QDateTime& exportedAt);
 // The notes under the preview's table, in their order.
 QStringList previewNotes(const RestorePlan& plan, const QList<PlanSection>& current);
 

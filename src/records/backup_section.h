@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "records/json.h"
 
@@ -76,6 +77,11 @@ struct BackupSection {
   // ResultList: the entry as kept, or none when it is not a valid one.
   std::function<std::optional<BackupListEntry>(const Json&)> readEntry{};
   int keptEntries = 0;
+
+  // The rows this section adds to a restore's preview table, and their values for the
+  // section as repaired (null when there is none), one for each row.
+  QStringList previewRows{};
+  std::function<QStringList(const Json&)> previewValues{};
 };
 
 // The sections of a backup, in the order of the file.

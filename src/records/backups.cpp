@@ -37,6 +37,10 @@ bool Backups::hasProgress() const {
   return records::hasProgress(m_store);
 }
 
+QList<PreviewRow> Backups::previewTable(const RestorePlan& plan) const {
+  return records::previewTable(m_sections, plan, currentSections());
+}
+
 bool Backups::restoreFromPlan(const RestorePlan& plan, std::function<void(RestoreStatus)> done) {
   if (m_restoring) return false;
   m_restoring = true;

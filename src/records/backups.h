@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "records/backup_export.h"
+#include "records/backup_preview.h"
 #include "records/backup_reading.h"
 #include "records/backup_section.h"
 #include "records/restore_plan.h"
@@ -41,6 +42,8 @@ class Backups {
   // This computer's records as sections, for the preview's "now" column and its notes.
   QList<PlanSection> currentSections() const;
   bool hasProgress() const;
+  // The preview's table of what the plan holds beside what this computer holds now.
+  QList<PreviewRow> previewTable(const RestorePlan& plan) const;
 
   // Replaces the five records by the plan's all or nothing, then has every screen read its
   // record again. False, starting nothing, while another restore runs.

@@ -11,6 +11,7 @@
 #include "records/backup_export.h"
 #include "records/backup_file.h"
 #include "records/record_store.h"
+#include "records/storage_keys.h"
 #include "support/backup_sections.h"
 #include "support/fixed_wall_clock.h"
 #include "support/manual_task_queue.h"

@@ -49,7 +49,7 @@ TEST(RealAudioOutput, ClicksAndKeysAreHeardOnlyWithSoundOn) {
                                 services.palette, services.motion,      services.navigation,
                                 services.clock,   services.timers,      services.wallClock,
                                 services.random,  services.host,        sounds,
-                                nullptr};
+                                nullptr,          services.data};
   ASSERT_TRUE(output.available()) << "the sound server is running but cannot be reached";
 
   QWidget window;

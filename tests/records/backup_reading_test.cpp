@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "course/learning_record.h"
 #include "records/backup_file.h"
 #include "records/backup_section.h"
 #include "support/backup_file_samples.h"
@@ -19,7 +20,11 @@ using testing::bytesOf;
 using testing::sampleBackup;
 using testing::sampleResult;
 
-const BackupSections kSections = testing::backupSections();
+// Made on first use: the storage keys it names are constants of another file.
+const BackupSections& sections() {
+  static const BackupSections made = testing::backupSections();
+  return made;
+}
 
 std::optional<BackupRefusal> refusalOf(const BackupReading& reading) {
   if (const BackupRefusal* refusal = std::get_if<BackupRefusal>(&reading)) return *refusal;
@@ -27,7 +32,7 @@ std::optional<BackupRefusal> refusalOf(const BackupReading& reading) {
 }
 
 RestorePlan planOf(const Json& file) {
-  const BackupReading reading = checkBackupBytes(bytesOf(file), kSections);
+  const BackupReading reading = checkBackupBytes(bytesOf(file), sections());
   EXPECT_EQ(refusalOf(reading), std::nullopt);
   return std::holds_alternative<RestorePlan>(reading) ? std::get<RestorePlan>(reading)
                                                       : RestorePlan{};
@@ -147,7 +152,7 @@ TEST(ReadBackupFile, EveryCheckInOrder) {
        BackupRefusal::NothingToRestore},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(refusalOf(checkBackupBytes(c.bytes, kSections)), c.refusal) << c.what;
+    EXPECT_EQ(refusalOf(checkBackupBytes(c.bytes, sections())), c.refusal) << c.what;
   }
 }
 
@@ -203,7 +208,16 @@ TEST(ReadBackupFile, EachSectionsRepairIsCountedUnderItsLabel) {
                                  {"achievements", {"first", 2, "third", nullptr}}};
     Json rounds = Json::array();
     for (int i = 0; i < 33; ++i)
-      rounds.push_back({{"date", "2026-03-07T10:00:00.000Z"}, {"score", i}});
+      rounds.push_back({{"date", "2026-03-07T10:00:00.000Z"},
+                        {"score", i},
+                        {"accuracy", 50},
+                        {"stars", 1},
+                        {"bestStreak", 2},
+                        {"source", "level"},
+                        {"levelId", 1},
+                        {"kind", "letters"},
+                        {"mode", "practice"},
+                        {"caught", 3}});
     rounds.insert(rounds.begin(), {{"score", 1}});  // no date
     rounds[1]["score"] = -4;
     f["progress"]["catchTheLetter"] = {{"version", 1},
@@ -221,6 +235,8 @@ TEST(ReadBackupFile, EachSectionsRepairIsCountedUnderItsLabel) {
       {QStringLiteral("Lessons and key accuracy record"), 0, 1, 0, 0},
       {QStringLiteral("Catch the Letter level stars"), 1, 0, 0, 0},
       {QStringLiteral("Catch the Letter rounds"), 1, 1, 3, 30},
+      // The save's fields the file leaves out are filled in.
+      {QStringLiteral("Catch the Letter record"), 0, 1, 0, 0},
       {QStringLiteral("Test settings"), 0, 1, 0, 0},
   };
   EXPECT_EQ(plan.counts.adjustments, expected);

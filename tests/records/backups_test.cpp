@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "course/learning_record.h"
 #include "records/backup_file.h"
 #include "records/backup_folder.h"
 #include "records/backup_messages.h"

@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "progress/backup_sections.h"
+#include "records/backups.h"
+#include "records/clear_everything.h"
 #include "records/record_access.h"
 #include "records/record_storage.h"
 #include "records/record_store.h"
 #include "records/stored_values.h"
+#include "records/ui/data_services.h"
 #include "shell/interface_preferences.h"
 #include "shell/navigation.h"
 #include "shell/system_appearance.h"
@@ -15,6 +19,7 @@
 #include "shell/ui/theme_controller.h"
 #include "sounds/sound_services.h"
 #include "support/fake_clip_decoder.h"
+#include "support/fake_file_chooser.h"
 #include "support/fake_host_operations.h"
 #include "support/fake_record_database.h"
 #include "support/fake_sound_output.h"
@@ -23,6 +28,7 @@
 #include "support/manual_frame_clock.h"
 #include "support/manual_idle_queue.h"
 #include "support/manual_timers.h"
+#include "support/memory_backup_folder.h"
 #include "support/memory_preference_storage.h"
 #include "support/memory_records.h"
 #include "support/sequence_random.h"
@@ -61,6 +67,19 @@ struct ShellServices : MemoryRecords {
   sounds::SoundServices sounds{audio, clipDecoder, idle, random,
                                [](const QString& file) { return file.toUtf8(); }};
   int startAgainCount = 0;
+  MemoryBackupFolder downloads;
+  records::Backups backups{store,     storedValues, progress::backupSections(), downloads,
+                           wallClock, random,       QStringLiteral("0.1.0")};
+  FakeFileChooser fileChooser;
+  int clearedEverything = 0;
+  // Clearing everything as the program does it, the host's erase answered by the fake host.
+  records::ui::DataServices data{
+      backups, fileChooser, [this] {
+        ++clearedEverything;
+        records::clearEverything({&preferenceStorage, store, storedValues,
+                                  [this] { theme.resetTheme(); },
+                                  [this] { return host.clearBrowsingData(); }});
+      }};
   shell::ui::AppContext context{records,
                                 preferences,
                                 theme,
@@ -73,7 +92,8 @@ struct ShellServices : MemoryRecords {
                                 random,
                                 host,
                                 sounds,
-                                [this] { ++startAgainCount; }};
+                                [this] { ++startAgainCount; },
+                                data};
 };
 
 }  // namespace keystrel::testing

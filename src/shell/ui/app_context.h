@@ -11,6 +11,9 @@ class WallClock;
 namespace keystrel::records {
 class RecordAccess;
 }  // namespace keystrel::records
+namespace keystrel::records::ui {
+struct DataServices;
+}
 namespace keystrel::sounds {
 class SoundServices;
 }
@@ -43,6 +46,8 @@ struct AppContext {
   sounds::SoundServices& sounds;
   // Rebuilds the whole interface and loads the records again (the error view's way out).
   std::function<void()> startAgain;
+  // Backups and clearing everything, for the data panel.
+  records::ui::DataServices& data;
 };
 
 }  // namespace keystrel::shell::ui
