@@ -169,9 +169,10 @@ double springProgress(double stiffness, double damping, double seconds) {
 double springSettleSeconds(double stiffness, double damping) {
   const double w0 = std::sqrt(stiffness);
   const double zeta = damping / (2 * w0);
-  // The envelope falls to a thousandth; an overdamped spring is led by its slower root.
+  // The envelope falls to a ten-thousandth, leaving the factor before it (up to ten for a
+  // critically damped spring) room; an overdamped spring is led by its slower root.
   const double rate = zeta < 1 ? zeta * w0 : w0 * (zeta - std::sqrt(zeta * zeta - 1));
-  return std::log(1000.0) / rate;
+  return std::log(10000.0) / rate;
 }
 
 QList<SpaceStar> starLayer(const StarLayerSpec& layer) {

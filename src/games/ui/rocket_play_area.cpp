@@ -29,7 +29,6 @@ namespace {
 using namespace shell::ui;
 
 constexpr int kLeastHeight = 13 * 16;
-constexpr int kMostHeight = 36 * 16;
 constexpr double kTargetTop = 0.30;
 constexpr double kTargetLargest = 5 * 16;
 constexpr double kTargetShadow = 5;
@@ -79,7 +78,6 @@ RocketPlayArea::RocketPlayArea(const Palette& palette, Motion& motion, QWidget* 
     , m_countdownStatus(new LiveAnnouncer(this)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  setMaximumHeight(kMostHeight);
   m_journeyBar->hide();
   repaintOnThemeChange(this, palette, [this] { dropPictures(); });
   connect(&motion, &Motion::reducedMotionChanged, this, qOverload<>(&QWidget::update));

@@ -44,6 +44,7 @@ struct RocketPlayInputs {
 // Space, the scenery of the stage, the target over the rocket, its flame and movement, the
 // checkpoint passes, the journey bar and the countdown. It turns the engine's pulses into the
 // rocket's speed; it decides nothing about the game.
+// The screen keeps it between 13 and 36 rem high.
 class RocketPlayArea : public QWidget {
   Q_OBJECT
 
