@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "games/ui/rocket_play_area.h"
 
 #include <QAccessible>
 
+#include <gtest/gtest.h>
+
 #include "games/rocket_stages.h"
 #include "games/ui/journey_bar.h"
-#include "games/ui/rocket_play_area.h"
 #include "keyboard/character_targets.h"
 #include "keyboard/keyboard_layouts.h"
 #include "shell/ui/motion.h"
@@ -32,7 +33,8 @@ class RocketPlayAreaTest : public ::testing::Test {
   }
 
   void frames(int count) {
-    for (int i = 0; i < count; ++i) clock.tick(16);
+    for (int i = 0; i < count; ++i)
+      clock.tick(16);
   }
 
   shell::ui::Palette palette;
