@@ -42,7 +42,7 @@ static_assert(shell::inKeyOrder(kSpace));
 
 }  // namespace
 
-shell::Oklch spaceColour(SpaceColour colour, shell::ResolvedTheme theme) {
+shell::Oklch paletteColour(SpaceColour colour, shell::ResolvedTheme theme) {
   return shell::colourIn(kSpace, colour, theme);
 }
 

@@ -33,6 +33,6 @@ enum class SpaceColour {
 
 inline constexpr std::size_t kSpaceColourCount = static_cast<std::size_t>(SpaceColour::Count);
 
-shell::Oklch spaceColour(SpaceColour colour, shell::ResolvedTheme theme);
+shell::Oklch paletteColour(SpaceColour colour, shell::ResolvedTheme theme);
 
 }  // namespace keystrel::games

@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "games/ui/space_palette.h"
+#include "games/rocket_space_palette.h"
+#include "games/ui/game_palette.h"
 #include "shell/ui/colour.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/fonts.h"
@@ -63,8 +64,7 @@ std::optional<AccessibleValue> JourneyBar::accessibleValue() const {
 void JourneyBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const SpacePalette& space = spacePalette(m_palette.theme());
-  const QColor star = space[SpaceColour::Star];
+  const QColor star = gameColour(m_palette, SpaceColour::Star);
   const QColor fill = m_palette.color(shell::ColourRole::Star);
   const double left = kDotRadius + 1;
   const double right = width() - kDotRadius - 1;
@@ -85,7 +85,7 @@ void JourneyBar::paintEvent(QPaintEvent*) {
     const double x = left + track * (i + 1) / count;
     const bool passed = i < m_journey.passed;
     painter.setPen(QPen(passed ? fill : withOpacity(star, 0.5), 2));
-    painter.setBrush(passed ? fill : space[SpaceColour::SpaceBottom]);
+    painter.setBrush(passed ? fill : gameColour(m_palette, SpaceColour::SpaceBottom));
     painter.drawEllipse(QPointF(x, y), kDotRadius, kDotRadius);
     if (i == count - 1) {
       // A small flag in the destination's dot.
@@ -93,7 +93,7 @@ void JourneyBar::paintEvent(QPaintEvent*) {
       flag.lineTo(x - 1.5, y - 3.5);
       flag.lineTo(x + 3, y - 2);
       flag.lineTo(x - 1.5, y - 0.5);
-      painter.setPen(QPen(passed ? space[SpaceColour::Line] : star, 1.2));
+      painter.setPen(QPen(passed ? gameColour(m_palette, SpaceColour::Line) : star, 1.2));
       painter.setBrush(Qt::NoBrush);
       painter.drawPath(flag);
     }

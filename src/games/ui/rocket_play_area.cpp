@@ -7,9 +7,11 @@
 #include <QPainterPath>
 #include <QResizeEvent>
 
+#include "games/game_colours.h"
+#include "games/ui/game_palette.h"
 #include "games/ui/journey_bar.h"
 #include "games/ui/space_drawings.h"
-#include "games/ui/space_palette.h"
+#include "games/ui/word_chips.h"
 #include "keyboard/key_label.h"
 #include "keyboard/keyboard_layouts.h"
 #include "shell/ui/colour.h"
@@ -75,7 +77,9 @@ RocketPlayArea::RocketPlayArea(const Palette& palette, Motion& motion, QWidget* 
           motion, [this](qint64 nowMs) { frame(nowMs); }, this))
     , m_journeyBar(new JourneyBar(palette, motion, this))
     , m_reader(new LiveAnnouncer(this))
-    , m_countdownStatus(new LiveAnnouncer(this)) {
+    , m_countdownStatus(new LiveAnnouncer(this))
+    , m_chips(new WordChips(palette, motion, this)) {
+  connect(m_chips, &WordChips::changed, this, qOverload<>(&QWidget::update));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   m_journeyBar->hide();
@@ -122,6 +126,12 @@ void RocketPlayArea::setInputs(const RocketPlayInputs& inputs) {
     if (!inputs.countdown.isEmpty()) m_countdownStatus->announce(inputs.countdown);
   }
   if (inputs.running != before.running) m_lastFrameMs.reset();
+  const keyboard::KeyboardLayout& chipLayout =
+      inputs.layout ? *inputs.layout : keyboard::defaultLayout();
+  if (inputs.target && inputs.target->text.size() > 1)
+    m_chips->setWord(inputs.target->text, inputs.cursor, false, chipLayout);
+  else
+    m_chips->clear();
   if (inputs.theme != before.theme) m_scenery = QPixmap();
 
   if (inputs.journey) {
@@ -209,7 +219,7 @@ void RocketPlayArea::makePictures() {
   m_picturesSize = size();
   m_picturesTheme = theme;
   m_picturesScenery = m_inputs.theme;
-  const SpacePalette& colours = spacePalette(theme);
+  const shell::ui::Palette& colours = m_palette;
   const qreal ratio = devicePixelRatioF();
   const QSizeF area = size();
   if (m_background.isNull()) {
@@ -255,7 +265,7 @@ void RocketPlayArea::paintStars(QPainter& painter) {
   painter.drawPixmap(QPointF(0, h - farShift), m_farStars);
 
   const double nearShift = starLayerShift(m_scroll, kNearStars.scrollFactor) * 2 * h;
-  const QColor star = spacePalette(m_palette.theme())[SpaceColour::Star];
+  const QColor star = gameColour(m_palette, SpaceColour::Star);
   const double t = static_cast<double>(now());
   painter.setPen(Qt::NoPen);
   const QList<SpaceStar>& stars = nearStars();
@@ -275,7 +285,7 @@ void RocketPlayArea::paintStars(QPainter& painter) {
 void RocketPlayArea::paintPass(QPainter& painter) {
   if (!m_inputs.checkpoint) return;
   const RocketCheckpointPass& pass = *m_inputs.checkpoint;
-  const SpacePalette& colours = spacePalette(m_palette.theme());
+  const shell::ui::Palette& colours = m_palette;
   const SpacePlanet planet = pass.final ? destinationPlanet(m_inputs.theme) : SpacePlanet::Gate;
   const double since = static_cast<double>(now() - m_passMs);
   PassPlacement place;
@@ -312,11 +322,11 @@ void RocketPlayArea::paintPass(QPainter& painter) {
   const QRectF pill(box.center().x() - textWidth / 2 - kSpace3, box.bottom() + kSpace2,
                     textWidth + 2 * kSpace3, pillHeight);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(withOpacity(m_palette.color(shell::ColourRole::Card), 0.94));
+  painter.setBrush(gameColour(m_palette, GameColour::Panel));
   painter.drawRoundedRect(pill, pillHeight / 2, pillHeight / 2);
   const double baseline = pill.center().y() + (metrics.ascent() - metrics.descent()) / 2;
   double x = pill.left() + kSpace3;
-  painter.setPen(m_palette.color(shell::ColourRole::Foreground));
+  painter.setPen(gameColour(m_palette, GameColour::Ink));
   painter.drawText(QPointF(x, baseline), name);
   x += metrics.horizontalAdvance(name) + gap * 2;
   const QColor starColour = m_palette.color(shell::ColourRole::Star);
@@ -372,12 +382,16 @@ QPixmap RocketPlayArea::targetPicture(const QString& label, const QColor& colour
 }
 
 void RocketPlayArea::paintTarget(QPainter& painter) {
-  if (!m_inputs.target || m_inputs.target->text.size() != 1) return;
+  if (!m_inputs.target) return;
+  if (m_inputs.target->text.size() > 1) {
+    paintWord(painter);
+    return;
+  }
   const keyboard::KeyboardLayout& layout =
       m_inputs.layout ? *m_inputs.layout : keyboard::defaultLayout();
   const QString label = keyboard::keyLabel(m_inputs.target->text, layout);
   const QColor colour = m_inputs.hint ? m_palette.color(m_inputs.hint->finger)
-                                      : m_palette.color(shell::ColourRole::Foreground);
+                                      : gameColour(m_palette, GameColour::Ink);
   const int size = static_cast<int>(std::min(kTargetLargest, height() * 0.20));
   if (size <= 0) return;
   const QPixmap picture = targetPicture(label, colour, size);
@@ -393,10 +407,22 @@ void RocketPlayArea::paintTarget(QPainter& painter) {
   painter.restore();
 }
 
+void RocketPlayArea::paintWord(QPainter& painter) {
+  const double t = static_cast<double>(now());
+  const PopIn pop = reduced() ? PopIn{} : targetPopIn(t - static_cast<double>(m_targetMs));
+  const double drift = reduced() ? 0 : targetFloat(t - static_cast<double>(m_targetMs));
+  painter.save();
+  painter.setOpacity(pop.opacity);
+  painter.translate(width() / 2.0, height() * kTargetTop + pop.drop + drift);
+  painter.scale(pop.scale, pop.scale);
+  m_chips->paint(painter, QPointF(0, 0), WordChips::chipSizeFor(height()));
+  painter.restore();
+}
+
 void RocketPlayArea::paintRocket(QPainter& painter) {
   const QRectF box = rocketBox(size());
   if (box.width() <= 0) return;
-  const SpacePalette& colours = spacePalette(m_palette.theme());
+  const shell::ui::Palette& colours = m_palette;
   const double unit = box.width() / kRocketDrawingSize.width();
   const RocketPose pose = rocketPose();
   const double t = static_cast<double>(now());
@@ -412,7 +438,7 @@ void RocketPlayArea::paintRocket(QPainter& painter) {
   painter.translate(0, -box.height());
 
   if (!reduced()) {
-    const QColor cloud = colours[SpaceColour::Cloud];
+    const QColor cloud = gameColour(colours, SpaceColour::Cloud);
     const double opacity = exhaustOpacity(m_speed);
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < kExhaustPuffs; ++i) {
@@ -432,12 +458,13 @@ void RocketPlayArea::paintRocket(QPainter& painter) {
 
   const QSize bodySize(static_cast<int>(std::ceil(box.width())),
                        static_cast<int>(std::ceil(kRocketBodyUnits * unit)));
-  const QPixmap body = sharedDrawing(DrawingKey(u"rocket-body").add(colours[SpaceColour::Body]),
-                                     bodySize, devicePixelRatioF(), [&](QPainter& p) {
-                                       p.setRenderHint(QPainter::Antialiasing);
-                                       p.scale(unit, unit);
-                                       paintRocketBody(p, colours);
-                                     });
+  const QPixmap body =
+      sharedDrawing(DrawingKey(u"rocket-body").add(gameColour(colours, SpaceColour::Body)),
+                    bodySize, devicePixelRatioF(), [&](QPainter& p) {
+                      p.setRenderHint(QPainter::Antialiasing);
+                      p.scale(unit, unit);
+                      paintRocketBody(p, colours);
+                    });
   painter.drawPixmap(QPointF(0, 0), body);
   painter.restore();
 }
@@ -453,7 +480,7 @@ void RocketPlayArea::paintCountdown(QPainter& painter) {
   painter.translate(width() / 2.0, height() / 2.0);
   painter.scale(pop.scale, pop.scale);
   painter.setFont(fontAtSize(TextFamily::Interface, px, QFont::Bold));
-  painter.setPen(spacePalette(m_palette.theme())[SpaceColour::Star]);
+  painter.setPen(gameColour(m_palette, SpaceColour::Star));
   painter.drawText(QRectF(-width() / 2.0, -px, width(), 2 * px), Qt::AlignCenter,
                    m_inputs.countdown);
   painter.restore();

@@ -24,6 +24,7 @@ class Palette;
 namespace keystrel::games::ui {
 
 class JourneyBar;
+class WordChips;
 
 // What the play area shows, built by the screen from the engine.
 struct RocketPlayInputs {
@@ -86,6 +87,7 @@ class RocketPlayArea : public QWidget {
   void paintStars(QPainter& painter);
   void paintPass(QPainter& painter);
   void paintTarget(QPainter& painter);
+  void paintWord(QPainter& painter);
   void paintRocket(QPainter& painter);
   void paintCountdown(QPainter& painter);
   QPixmap targetPicture(const QString& label, const QColor& colour, int size) const;
@@ -96,6 +98,7 @@ class RocketPlayArea : public QWidget {
   JourneyBar* m_journeyBar;
   shell::ui::LiveAnnouncer* m_reader;
   shell::ui::LiveAnnouncer* m_countdownStatus;
+  WordChips* m_chips;
   RocketPlayInputs m_inputs;
 
   double m_speed = kIdleSpeed;

@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "games/ui/space_palette.h"
+#include "games/ui/game_palette.h"
 #include "shell/ui/colour.h"
 
 namespace keystrel::games::ui {
@@ -61,8 +61,8 @@ QPainterPath flameCorePath() {
   return path;
 }
 
-QPen outline(const SpacePalette& colours) {
-  QPen pen(colours[SpaceColour::Line], 2.5);
+QPen outline(const shell::ui::Palette& colours) {
+  QPen pen(gameColour(colours, SpaceColour::Line), 2.5);
   pen.setJoinStyle(Qt::RoundJoin);
   pen.setCapStyle(Qt::RoundCap);
   return pen;
@@ -81,35 +81,35 @@ void disc(QPainter& painter, const QColor& colour, double x, double y, double ra
   painter.drawEllipse(QPointF(x, y), radius, radius);
 }
 
-void paintMoon(QPainter& painter, const SpacePalette& colours) {
-  disc(painter, colours[SpaceColour::Moon], 50, 50, 46);
-  const QColor shade = colours[SpaceColour::MoonShade];
+void paintMoon(QPainter& painter, const shell::ui::Palette& colours) {
+  disc(painter, gameColour(colours, SpaceColour::Moon), 50, 50, 46);
+  const QColor shade = gameColour(colours, SpaceColour::MoonShade);
   disc(painter, shade, 34, 38, 9);
   disc(painter, shade, 62, 62, 13);
   disc(painter, shade, 66, 30, 5);
 }
 
-void paintMars(QPainter& painter, const SpacePalette& colours) {
-  disc(painter, colours[SpaceColour::Mars], 50, 50, 46);
+void paintMars(QPainter& painter, const shell::ui::Palette& colours) {
+  disc(painter, gameColour(colours, SpaceColour::Mars), 50, 50, 46);
   QPainterPath band({18, 62});
   band.quadTo(40, 48, 62, 60);
   band.quadTo(84, 72, 88, 58);  // the smooth "T" reflects the last control point
-  painter.setPen(stroke(colours[SpaceColour::MarsShade], 9));
+  painter.setPen(stroke(gameColour(colours, SpaceColour::MarsShade), 9));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(band);
-  disc(painter, colours[SpaceColour::MarsShade], 36, 32, 7);
+  disc(painter, gameColour(colours, SpaceColour::MarsShade), 36, 32, 7);
 }
 
-void paintSaturn(QPainter& painter, const SpacePalette& colours) {
-  const QColor ring = colours[SpaceColour::Ring];
+void paintSaturn(QPainter& painter, const shell::ui::Palette& colours) {
+  const QColor ring = gameColour(colours, SpaceColour::Ring);
   painter.setBrush(Qt::NoBrush);
   painter.setPen(stroke(withOpacity(ring, 0.9), 6));
   painter.drawEllipse(QPointF(70, 52), 66, 14);
-  disc(painter, colours[SpaceColour::Saturn], 70, 50, 34);
+  disc(painter, gameColour(colours, SpaceColour::Saturn), 70, 50, 34);
   QPainterPath band({40, 40});
   band.quadTo(70, 32, 100, 40);
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(stroke(withOpacity(colours[SpaceColour::MarsShade], 0.35), 4));
+  painter.setPen(stroke(withOpacity(gameColour(colours, SpaceColour::MarsShade), 0.35), 4));
   painter.drawPath(band);
   QPainterPath front({4, 52});
   front.quadTo(70, 70, 136, 52);
@@ -117,9 +117,9 @@ void paintSaturn(QPainter& painter, const SpacePalette& colours) {
   painter.drawPath(front);
 }
 
-void paintEarth(QPainter& painter, const SpacePalette& colours) {
-  disc(painter, colours[SpaceColour::Sky], 50, 50, 46);
-  const QColor cloud = colours[SpaceColour::Cloud];
+void paintEarth(QPainter& painter, const shell::ui::Palette& colours) {
+  disc(painter, gameColour(colours, SpaceColour::Sky), 50, 50, 46);
+  const QColor cloud = gameColour(colours, SpaceColour::Cloud);
   QPainterPath first({30, 30});
   first.quadTo(50, 20, 62, 36);
   first.quadTo(52, 50, 38, 46);
@@ -135,8 +135,8 @@ void paintEarth(QPainter& painter, const SpacePalette& colours) {
   painter.drawPath(second);
 }
 
-void paintGate(QPainter& painter, const SpacePalette& colours) {
-  const QColor gate = colours[SpaceColour::Gate];
+void paintGate(QPainter& painter, const shell::ui::Palette& colours) {
+  const QColor gate = gameColour(colours, SpaceColour::Gate);
   QPen pen(gate, 6);
   pen.setDashPattern({14.0 / 6, 8.0 / 6});  // in pen widths
   painter.setPen(pen);
@@ -145,10 +145,10 @@ void paintGate(QPainter& painter, const SpacePalette& colours) {
   disc(painter, gate, 50, 50, 8);
 }
 
-void paintDeepSpace(QPainter& painter, const SpacePalette& colours) {
-  disc(painter, colours[SpaceColour::Nebula], 50, 50, 46);
-  disc(painter, withOpacity(colours[SpaceColour::DimStar], 0.5), 50, 50, 26);
-  disc(painter, colours[SpaceColour::Star], 50, 50, 8);
+void paintDeepSpace(QPainter& painter, const shell::ui::Palette& colours) {
+  disc(painter, gameColour(colours, SpaceColour::Nebula), 50, 50, 46);
+  disc(painter, withOpacity(gameColour(colours, SpaceColour::DimStar), 0.5), 50, 50, 26);
+  disc(painter, gameColour(colours, SpaceColour::Star), 50, 50, 8);
 }
 
 // Three puffs and a bar, 120 × 50 units.
@@ -165,13 +165,13 @@ void paintCloud(QPainter& painter, const QColor& colour, const QRectF& box) {
   painter.restore();
 }
 
-void paintSkyScenery(QPainter& painter, const QSizeF& size, const SpacePalette& colours) {
+void paintSkyScenery(QPainter& painter, const QSizeF& size, const shell::ui::Palette& colours) {
   const double top = size.height() * (1 - 0.38);
   QLinearGradient glow(0, size.height(), 0, top);
-  glow.setColorAt(0, withOpacity(colours[SpaceColour::Sky], 0.55));
-  glow.setColorAt(1, withOpacity(colours[SpaceColour::Sky], 0));
+  glow.setColorAt(0, withOpacity(gameColour(colours, SpaceColour::Sky), 0.55));
+  glow.setColorAt(1, withOpacity(gameColour(colours, SpaceColour::Sky), 0));
   painter.fillRect(QRectF(0, top, size.width(), size.height() - top), glow);
-  const QColor cloud = withOpacity(colours[SpaceColour::Cloud], 0.8);
+  const QColor cloud = withOpacity(gameColour(colours, SpaceColour::Cloud), 0.8);
   const auto place = [&](double left, double up, double width) {
     const double w = size.width() * width;
     const double h = w * 50 / 120;
@@ -181,27 +181,27 @@ void paintSkyScenery(QPainter& painter, const QSizeF& size, const SpacePalette& 
   place(0.70, 0.24, 0.18);
 }
 
-void paintComet(QPainter& painter, const QSizeF& size, const SpacePalette& colours) {
+void paintComet(QPainter& painter, const QSizeF& size, const shell::ui::Palette& colours) {
   const double width = std::min(size.width() * 0.30, size.height() * 0.53);
   painter.save();
   painter.setOpacity(0.7);
   painter.translate(size.width() * 0.08, size.height() * 0.10);
   painter.scale(width / 100, width / 100);
-  const QColor star = colours[SpaceColour::Star];
+  const QColor star = gameColour(colours, SpaceColour::Star);
   painter.setPen(stroke(withOpacity(star, 0.6), 0.8));
   painter.drawLine(QPointF(8, 6), QPointF(92, 40));
   disc(painter, star, 92, 40, 2.4);
   painter.restore();
 }
 
-void paintNebula(QPainter& painter, const QSizeF& size, const SpacePalette& colours) {
+void paintNebula(QPainter& painter, const QSizeF& size, const shell::ui::Palette& colours) {
   const QRectF box(size.width() * 0.15, size.height() * 0.10, size.width() * 0.60,
                    size.height() * 0.45);
   painter.save();
   painter.translate(box.center());
   painter.scale(box.width() / 2, box.height() / 2);
   QRadialGradient glow(QPointF(0, 0), 1);
-  const QColor nebula = colours[SpaceColour::Nebula];
+  const QColor nebula = gameColour(colours, SpaceColour::Nebula);
   glow.setColorAt(0, nebula);
   glow.setColorAt(1, withOpacity(nebula, 0));
   painter.setPen(Qt::NoPen);
@@ -220,40 +220,40 @@ QRectF planetBox(const QSizeF& size, SpacePlanet planet, double share, double he
 
 }  // namespace
 
-void paintRocketBody(QPainter& painter, const SpacePalette& colours) {
-  const QColor accent = colours[SpaceColour::Accent];
+void paintRocketBody(QPainter& painter, const shell::ui::Palette& colours) {
+  const QColor accent = gameColour(colours, SpaceColour::Accent);
   const QPen line = outline(colours);
   painter.setPen(line);
   painter.setBrush(accent);
   painter.drawPath(finPath(30, 14));
   painter.drawPath(finPath(70, 86));
-  painter.setBrush(colours[SpaceColour::Body]);
+  painter.setBrush(gameColour(colours, SpaceColour::Body));
   painter.drawPath(rocketBodyPath());
   painter.setBrush(accent);
   painter.drawPath(nosePath());
   painter.setPen(Qt::NoPen);
-  painter.setBrush(colours[SpaceColour::BodyShade]);
+  painter.setBrush(gameColour(colours, SpaceColour::BodyShade));
   painter.drawRect(QRectF(28, 104, 44, 6));
   painter.setPen(line);
-  painter.setBrush(colours[SpaceColour::Line]);
+  painter.setBrush(gameColour(colours, SpaceColour::Line));
   painter.drawRect(QRectF(40, 119, 20, 6));
-  painter.setBrush(colours[SpaceColour::Window]);
+  painter.setBrush(gameColour(colours, SpaceColour::Window));
   painter.drawEllipse(QPointF(50, 64), 12, 12);
-  disc(painter, colours[SpaceColour::Star], 46, 60, 3);
+  disc(painter, gameColour(colours, SpaceColour::Star), 46, 60, 3);
 }
 
-void paintRocketFlame(QPainter& painter, const SpacePalette& colours, double length,
+void paintRocketFlame(QPainter& painter, const shell::ui::Palette& colours, double length,
                       const Twinkle& core) {
   painter.save();
   painter.translate(0, 118);
   painter.scale(1, length);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(withOpacity(colours[SpaceColour::Flame], 0.9));
+  painter.setBrush(withOpacity(gameColour(colours, SpaceColour::Flame), 0.9));
   painter.drawPath(outerFlamePath());
   painter.translate(50, 0);
   painter.scale(core.scale, 1);
   painter.translate(-50, 0);
-  painter.setBrush(withOpacity(colours[SpaceColour::FlameCore], core.opacity));
+  painter.setBrush(withOpacity(gameColour(colours, SpaceColour::FlameCore), core.opacity));
   painter.drawPath(flameCorePath());
   painter.restore();
 }
@@ -262,7 +262,7 @@ QSizeF planetDrawingSize(SpacePlanet planet) {
   return planet == SpacePlanet::Saturn ? QSizeF(140, 100) : QSizeF(100, 100);
 }
 
-void paintPlanet(QPainter& painter, SpacePlanet planet, const SpacePalette& colours,
+void paintPlanet(QPainter& painter, SpacePlanet planet, const shell::ui::Palette& colours,
                  const QRectF& box) {
   const QSizeF drawing = planetDrawingSize(planet);
   painter.save();
@@ -310,7 +310,7 @@ SpacePlanet destinationPlanet(RocketTheme theme) {
 }
 
 void paintScenery(QPainter& painter, const QSizeF& size, RocketTheme theme,
-                  const SpacePalette& colours) {
+                  const shell::ui::Palette& colours) {
   painter.setRenderHint(QPainter::Antialiasing);
   const double w = size.width();
   const double h = size.height();
@@ -343,18 +343,19 @@ void paintScenery(QPainter& painter, const QSizeF& size, RocketTheme theme,
   }
 }
 
-void paintSpaceBackground(QPainter& painter, const QSizeF& size, const SpacePalette& colours) {
+void paintSpaceBackground(QPainter& painter, const QSizeF& size,
+                          const shell::ui::Palette& colours) {
   QLinearGradient gradient(0, 0, 0, size.height());
-  gradient.setColorAt(0, colours[SpaceColour::SpaceTop]);
-  gradient.setColorAt(1, colours[SpaceColour::SpaceBottom]);
+  gradient.setColorAt(0, gameColour(colours, SpaceColour::SpaceTop));
+  gradient.setColorAt(1, gameColour(colours, SpaceColour::SpaceBottom));
   painter.fillRect(QRectF(QPointF(0, 0), size), gradient);
 }
 
 void paintStarLayer(QPainter& painter, const QSizeF& size, const QList<SpaceStar>& stars,
-                    const SpacePalette& colours, SpaceColour colour) {
+                    const shell::ui::Palette& colours, SpaceColour colour) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
-  const QColor base = colours[colour];
+  const QColor base = gameColour(colours, colour);
   for (const SpaceStar& star : stars) {
     painter.setBrush(withOpacity(base, star.opacity));
     const double r = star.size / 2;
