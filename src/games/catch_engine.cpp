@@ -21,6 +21,8 @@ CatchEngine::CatchEngine(Services services, Bests bests, PlayGameSound play, OnC
     , m_play(std::move(play))
     , m_onComplete(std::move(onComplete))
     , m_timers(m_services.clock, m_services.timers)
+    , m_flash(
+          m_timers, [this] { changed(); }, kPressFlashMs)
     , m_playing(m_services.clock)
     , m_fall(m_services.clock) {}
 
@@ -43,6 +45,7 @@ GameCounts CatchEngine::counts() const {
 void CatchEngine::start(const CatchSession& session) {
   CatchSession kept = session;  // it may be the session of the round being dropped
   m_timers.clear();
+  m_flash.clear();
   m_endTimer.reset();
   m_milestoneTimer.reset();
   m_moodTimers.clear();
@@ -260,7 +263,7 @@ void CatchEngine::endRound() {
   m_state.phase = RoundPhase::Complete;
   m_state.target.reset();
   // Their timers went with the rest, so nothing else would put them out.
-  clearFlash();
+  m_flash.clear();
   m_state.milestone.reset();
 
   const CatchStats& stats = m_state.stats;
@@ -327,16 +330,7 @@ void CatchEngine::setMood(RabbitMood mood, std::initializer_list<MoodStep> then)
 }
 
 void CatchEngine::flashKey(const QString& code, bool correct) {
-  m_state.pressedCode = code;
-  m_state.pressFeedback =
-      correct ? keyboard::PressFeedback::Correct : keyboard::PressFeedback::Wrong;
-  // Each press puts out whatever is lit when its own time is up.
-  later(kPressFlashMs, [this] { clearFlash(); });
-}
-
-void CatchEngine::clearFlash() {
-  m_state.pressedCode.reset();
-  m_state.pressFeedback.reset();
+  m_flash.flash(code, correct ? keyboard::PressFeedback::Correct : keyboard::PressFeedback::Wrong);
 }
 
 void CatchEngine::showMilestone(int streak) {

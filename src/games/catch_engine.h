@@ -18,6 +18,7 @@
 #include "games/game_sound.h"
 #include "games/game_timer_queue.h"
 #include "games/stopwatch.h"
+#include "keyboard/key_flash.h"
 #include "keyboard/key_target.h"
 
 namespace keystrel::core {
@@ -78,6 +79,9 @@ class CatchEngine {
   std::optional<keyboard::KeyTarget> currentHint() const;
   // This round's keystrokes, for the learning record once the round has ended.
   const course::KeyStatsMap& keyStats() const { return m_recorder.snapshot(); }
+  // The key just pressed, lit on the keyboard with its feedback.
+  const std::optional<QString>& pressedCode() const { return m_flash.pressedCode(); }
+  const std::optional<keyboard::PressFeedback>& pressFeedback() const { return m_flash.feedback(); }
 
  private:
   struct MoodStep {
@@ -94,7 +98,6 @@ class CatchEngine {
   void startPlayingClock();
   void setMood(RabbitMood mood, std::initializer_list<MoodStep> then = {});
   void flashKey(const QString& code, bool correct);
-  void clearFlash();
   void showMilestone(int streak);
 
   void spawn();
@@ -114,6 +117,7 @@ class CatchEngine {
 
   CatchState m_state;
   GameTimerQueue m_timers;
+  keyboard::KeyFlash m_flash;
   Stopwatch m_playing;
   Stopwatch m_fall;
   DifficultyWindow m_window;

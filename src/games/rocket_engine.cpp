@@ -27,6 +27,8 @@ RocketEngine::RocketEngine(Services services, Bests bests, PlayGameSound play,
     , m_play(std::move(play))
     , m_onComplete(std::move(onComplete))
     , m_timers(m_services.clock, m_services.timers)
+    , m_flash(
+          m_timers, [this] { changed(); }, kPressFlashMs)
     , m_playing(m_services.clock) {}
 
 const RocketStageSession* RocketEngine::stageSession() const {
@@ -44,6 +46,7 @@ GameCounts RocketEngine::counts() const {
 void RocketEngine::start(const RocketSession& session) {
   RocketSession kept = session;  // it may be the session of the flight being dropped
   m_timers.clear();
+  m_flash.clear();
   m_endTimer.reset();
   m_milestoneTimer.reset();
   m_checkpointTimer.reset();
@@ -257,7 +260,7 @@ void RocketEngine::endFlight() {
   m_state.target.reset();
   m_state.countdown.reset();
   // Their timers went with the rest, so nothing else would put them out.
-  clearFlash();
+  m_flash.clear();
   m_state.milestone.reset();
   m_state.checkpoint.reset();
 
@@ -323,16 +326,7 @@ void RocketEngine::startPlayingClock() {
 }
 
 void RocketEngine::flashKey(const QString& code, bool correct) {
-  m_state.pressedCode = code;
-  m_state.pressFeedback =
-      correct ? keyboard::PressFeedback::Correct : keyboard::PressFeedback::Wrong;
-  // Each press puts out whatever is lit when its own time is up.
-  later(kPressFlashMs, [this] { clearFlash(); });
-}
-
-void RocketEngine::clearFlash() {
-  m_state.pressedCode.reset();
-  m_state.pressFeedback.reset();
+  m_flash.flash(code, correct ? keyboard::PressFeedback::Correct : keyboard::PressFeedback::Wrong);
 }
 
 void RocketEngine::showMilestone(int streak) {

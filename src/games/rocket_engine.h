@@ -16,6 +16,7 @@
 #include "games/game_timer_queue.h"
 #include "games/rocket_flight.h"
 #include "games/stopwatch.h"
+#include "keyboard/key_flash.h"
 #include "keyboard/key_target.h"
 
 namespace keystrel::games {
@@ -62,6 +63,9 @@ class RocketEngine {
   std::optional<keyboard::KeyTarget> currentHint() const;
   // This flight's keystrokes, for the learning record once it has ended.
   const course::KeyStatsMap& keyStats() const { return m_recorder.snapshot(); }
+  // The key just pressed, lit on the keyboard with its feedback.
+  const std::optional<QString>& pressedCode() const { return m_flash.pressedCode(); }
+  const std::optional<keyboard::PressFeedback>& pressFeedback() const { return m_flash.feedback(); }
 
  private:
   const RocketStageSession* stageSession() const;
@@ -72,7 +76,6 @@ class RocketEngine {
   core::Timers::Id later(qint64 delayMs, std::function<void()> task);
   void startPlayingClock();
   void flashKey(const QString& code, bool correct);
-  void clearFlash();
   void showMilestone(int streak);
   void pulse(RocketPulseKind kind);
 
@@ -96,6 +99,7 @@ class RocketEngine {
 
   RocketState m_state;
   GameTimerQueue m_timers;
+  keyboard::KeyFlash m_flash;
   Stopwatch m_playing;
   DifficultyWindow m_window;
   course::KeyStatsRecorder m_recorder;

@@ -10,7 +10,6 @@
 #include "games/challenge_bests.h"
 #include "games/challenge_settings.h"
 #include "games/rocket_stages.h"
-#include "keyboard/key_state.h"
 
 namespace keystrel::games {
 
@@ -150,8 +149,6 @@ struct RocketState {
   std::optional<int> milestone;                    // the streak while celebrated
   std::optional<RocketCheckpointPass> checkpoint;  // on show
   std::optional<RocketPulse> pulse;                // the latest
-  std::optional<QString> pressedCode;              // the key to flash
-  std::optional<keyboard::PressFeedback> pressFeedback;
   std::optional<RocketResult> result;
 };
 
