@@ -4,7 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "games/game_hash.h"
+#include "games/particle_burst.h"
 #include "shell/cubic_bezier.h"
 
 namespace keystrel::games {
@@ -179,7 +179,7 @@ QList<SpaceStar> starLayer(const StarLayerSpec& layer) {
   QList<SpaceStar> stars;
   stars.reserve(layer.count);
   const auto h = [&](int factor, int i) {
-    return gameHash(static_cast<quint32>(layer.seed * factor + i));
+    return scatterHash(static_cast<std::int64_t>(layer.seed) * factor + i);
   };
   for (int i = 0; i < layer.count; ++i) {
     stars.append({h(131, i), h(173, i), layer.minSize + h(197, i) * (layer.maxSize - layer.minSize),

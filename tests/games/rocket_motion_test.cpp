@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/game_hash.h"
+#include "games/particle_burst.h"
 #include "games/rocket_view.h"
 #include "keyboard/character_targets.h"
 #include "keyboard/keyboard_layouts.h"
@@ -103,32 +103,15 @@ TEST(SpringTest, StartsAtZeroAndComesToRestAtOne) {
   EXPECT_GT(most, 1.05);
 }
 
-TEST(GameHashTest, MurmurFinaliserOverTheGoldenRatio) {
-  EXPECT_DOUBLE_EQ(gameHash(0), gameHash(0));
-  for (quint32 n : {0u, 1u, 1441u, 0xFFFFFFFFu}) {
-    EXPECT_GE(gameHash(n), 0);
-    EXPECT_LT(gameHash(n), 1);
-  }
-  // 0 + 0x9E3779B9 through the finaliser.
-  quint32 x = 0x9E3779B9u;
-  x ^= x >> 16;
-  x *= 0x85EBCA6Bu;
-  x ^= x >> 13;
-  x *= 0xC2B2AE35u;
-  x ^= x >> 16;
-  EXPECT_DOUBLE_EQ(gameHash(0), x / 4294967296.0);
-  EXPECT_NE(gameHash(1), gameHash(2));
-}
-
 TEST(StarLayerTest, StarsArePlacedByTheHashOfTheirSeed) {
   const QList<SpaceStar> far = starLayer(kFarStars);
   const QList<SpaceStar> near = starLayer(kNearStars);
   ASSERT_EQ(far.size(), 26);
   ASSERT_EQ(near.size(), 12);
-  EXPECT_DOUBLE_EQ(far.at(3).x, gameHash(11 * 131 + 3));
-  EXPECT_DOUBLE_EQ(far.at(3).y, gameHash(11 * 173 + 3));
-  EXPECT_DOUBLE_EQ(near.at(5).size, 2.5 + gameHash(29 * 197 + 5) * 1.5);
-  EXPECT_DOUBLE_EQ(near.at(5).opacity, 0.55 + gameHash(29 * 211 + 5) * 0.45);
+  EXPECT_DOUBLE_EQ(far.at(3).x, scatterHash(11 * 131 + 3));
+  EXPECT_DOUBLE_EQ(far.at(3).y, scatterHash(11 * 173 + 3));
+  EXPECT_DOUBLE_EQ(near.at(5).size, 2.5 + scatterHash(29 * 197 + 5) * 1.5);
+  EXPECT_DOUBLE_EQ(near.at(5).opacity, 0.55 + scatterHash(29 * 211 + 5) * 0.45);
   for (const SpaceStar& star : far) {
     EXPECT_GE(star.size, 1.5);
     EXPECT_LE(star.size, 2.5);

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "course/learning_record_value.h"
@@ -12,8 +13,12 @@
 #include "games/rocket_panel_texts.h"
 #include "games/rocket_save_value.h"
 #include "games/rocket_view.h"
+#include "games/ui/challenge_settings_panel.h"
+#include "games/ui/game_panel.h"
+#include "games/ui/pause_overlay.h"
 #include "games/ui/rocket_hud.h"
 #include "games/ui/rocket_play_area.h"
+#include "games/ui/sound_toggle.h"
 #include "input/key_conversion.h"
 #include "keyboard/character_targets.h"
 #include "keyboard/key_label.h"
@@ -33,9 +38,11 @@
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/controls/wrapped_label.h"
 #include "shell/ui/flow_layout.h"
+#include "shell/ui/line_icon.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/window_keys.h"
 #include "sounds/sound_catalogue.h"
+#include "sounds/sound_switch.h"
 #include "sounds/switched_sound_player.h"
 
 namespace keystrel::games::ui {
@@ -45,7 +52,8 @@ using namespace shell::ui;
 
 constexpr int kLeastAreaHeight = 13 * 16;
 constexpr int kMostAreaHeight = 36 * 16;
-constexpr int kPanelWidth = 640;
+// Turning sound on clicks a moment later, once the switch has taken.
+constexpr qint64 kSoundOnClickMs = 150;
 
 const RocketStage& stageOrFirst(int id) {
   const RocketStage* stage = rocketStageById(id);
@@ -79,6 +87,19 @@ Button* panelButton(const Palette& palette, const QString& text, const ButtonLoo
   return new Button(palette, text, look, kStandardButton, parent);
 }
 
+// An icon and a few words over a panel's title.
+QWidget* eyebrow(const Palette& palette, const QString& icon, const QString& text,
+                 QWidget* parent) {
+  auto* row = new QWidget(parent);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(kSpace1_5);
+  layout->addWidget(lineIconLabel(palette, icon, shell::ColourRole::MutedForeground, 14, row));
+  layout->addWidget(textLabel(palette, text, kHintText, row));
+  layout->addStretch(1);
+  return row;
+}
+
 }  // namespace
 
 RocketGame::RocketGame(AppContext& context, QWidget* parent)
@@ -88,6 +109,8 @@ RocketGame::RocketGame(AppContext& context, QWidget* parent)
     , m_learning(new course::LearningRecordValue(context.records, context.wallClock, this))
     , m_sounds(new sounds::SwitchedSoundPlayer(sounds::gameSounds(), context.sounds,
                                                context.records, context.wallClock, this))
+    , m_soundSwitch(new sounds::SoundSwitchValue(context.records, context.wallClock, this))
+    , m_later(context.timers)
     , m_hud(new RocketHud(context.palette, this))
     , m_stage(new QWidget(this)) {
   // Made inside their parents: a widget made on its own would be a window for a moment.
@@ -119,7 +142,8 @@ RocketGame::RocketGame(AppContext& context, QWidget* parent)
   stageGrid->addWidget(flight, 0, 0);
 
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
+  // Room for the focus rings of the controls at the edges.
+  column->setContentsMargins(kSpace1, kSpace1, kSpace1, kSpace1);
   column->setSpacing(kSpace4);
   column->addWidget(m_hud);
   column->addWidget(m_stage);
@@ -134,8 +158,11 @@ RocketGame::RocketGame(AppContext& context, QWidget* parent)
                      [this](const input::KeyEvent& key, input::KeyFocus) { return pressKey(key); });
   connect(&context.preferences, &shell::InterfacePreferencesValue::layoutChanged, this,
           [this] { refresh(); });
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { showFocusInPanel(now); });
 
-  showLaunch();
+  // The launch panel opens once the stage is laid out in the window (see showEvent).
+  refresh();
 }
 
 RocketGame::~RocketGame() {
@@ -223,6 +250,10 @@ void RocketGame::togglePause() {
 
 void RocketGame::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!m_panel && m_screen == PanelScreen::Launch)
+    showLaunch();
+  else if (m_panel && !m_panel->isOpen())
+    m_panel->open();
   QWidget* top = window();
   if (top == m_watchedWindow) return;
   if (m_watchedWindow) m_watchedWindow->removeEventFilter(this);
@@ -272,7 +303,7 @@ void RocketGame::refresh() {
         *state.countdown == 0 ? QStringLiteral("Launch!") : QString::number(*state.countdown);
   inputs.layout = &layout;
   m_area->setInputs(inputs);
-  m_aids->setCue({inputs.hint, state.pressedCode, state.pressFeedback});
+  m_aids->setCue({inputs.hint, m_engine->pressedCode(), m_engine->pressFeedback()});
 
   if (m_screen == PanelScreen::Flight && state.phase != m_shownPhase) refreshPanel();
   m_shownPhase = state.phase;
@@ -282,12 +313,10 @@ void RocketGame::refreshPanel() {
   const RocketState& state = m_engine->state();
   switch (state.phase) {
     case FlightPhase::Paused:
-      m_focusNextPanel = true;
       setPanel(buildPausePanel());
       break;
     case FlightPhase::Complete:
       if (!state.result) break;
-      m_focusNextPanel = true;
       if (const auto* stage = std::get_if<RocketStageResult>(&*state.result))
         setPanel(buildStageResultPanel(*stage));
       else
@@ -299,51 +328,69 @@ void RocketGame::refreshPanel() {
   }
 }
 
-void RocketGame::setPanel(QWidget* panel) {
-  const bool hadFocus = m_panel && m_panel->isAncestorOf(QApplication::focusWidget());
-  if (m_panel) m_panel->deleteLater();
-  if (m_panel) m_panel->hide();
-  m_panel = panel;
-  if (!panel) {
-    // Typing goes on in the play area, not on a button left behind.
-    if (hadFocus) m_area->setFocus(Qt::OtherFocusReason);
-    return;
+void RocketGame::setPanel(GamePanel* panel) {
+  if (m_panel) {
+    m_panel->dismiss();
+    m_panel->deleteLater();
   }
-  auto* grid = static_cast<QGridLayout*>(m_stage->layout());
-  grid->addWidget(panel, 0, 0, Qt::AlignCenter);
-  panel->show();
-  panel->raise();
-  // A panel that follows one the focus was in takes the focus, as a dialog's would.
-  if (!hadFocus && !m_focusNextPanel) return;
-  m_focusNextPanel = false;
-  if (auto* first = panel->findChild<Button*>()) first->setFocus(Qt::OtherFocusReason);
+  m_panel = panel;
+  if (panel) panel->open();
 }
 
-// The frame the panels stand in until they are the shared game panels.
-static CardWidget* panelFrame(const Palette& palette, QWidget* parent, QVBoxLayout*& column) {
-  auto* frame = new CardWidget(palette, kRadius2ExtraLarge, parent);
-  frame->setMaximumWidth(kPanelWidth);
-  column = new QVBoxLayout(frame);
-  column->setContentsMargins(kSpace6, kSpace6, kSpace6, kSpace6);
-  column->setSpacing(kSpace3);
-  return frame;
+void RocketGame::showFocusInPanel(QWidget* focus) {
+  // The control the focus moved to comes into view, as it would in any scrolling page.
+  // The page around it may scroll too, so every scrolling area above it is asked.
+  if (!m_panel || !focus || !m_panel->isAncestorOf(focus)) return;
+  for (QWidget* above = focus->parentWidget(); above; above = above->parentWidget()) {
+    if (auto* scroll = qobject_cast<QScrollArea*>(above))
+      scroll->ensureWidgetVisible(focus, kSpace3, kSpace3);
+  }
 }
 
-QWidget* RocketGame::buildLaunchPanel() {
+void RocketGame::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // A panel left open would hold the window's focus on a screen no longer shown.
+  if (m_panel && m_panel->isOpen()) m_panel->dismiss();
+}
+
+GamePanel* RocketGame::makePanel(GamePanelSize size, const QString& title) {
+  return new GamePanel(m_context.palette, m_context.motion, *this, *m_stage, size, title);
+}
+
+void RocketGame::toggleSound() {
+  const bool on = !m_soundSwitch->value()->on;
+  m_soundSwitch->update([on](sounds::SoundSwitch& sound) { sound.on = on; });
+  // The switch's own click is heard once sound is on again.
+  if (on) m_later.start(kSoundOnClickMs, [this] { playButton(); });
+}
+
+SoundToggle* RocketGame::soundToggle(QWidget* parent) {
+  auto* toggle = new SoundToggle(m_context.palette, parent);
+  toggle->setSoundOn(m_soundSwitch->value()->on);
+  connect(toggle, &SoundToggle::toggleRequested, this, [this, toggle] {
+    toggleSound();
+    toggle->setSoundOn(m_soundSwitch->value()->on);
+  });
+  return toggle;
+}
+
+GamePanel* RocketGame::buildLaunchPanel() {
   const Palette& palette = m_context.palette;
   const std::shared_ptr<const RocketSave> save = m_save->save();
   const RocketStage& stage = stageOrFirst(m_selectedStage);
   const RocketPools pools =
       rocketStagePools(stage, weakKeyCharacters(), m_context.preferences.currentLayout());
-  QVBoxLayout* column = nullptr;
-  CardWidget* frame = panelFrame(palette, m_stage, column);
-  frame->setMaximumWidth(kPanelWidth + 160);
+  GamePanel* panel = makePanel(GamePanelSize::Large, stage.name);
+  auto* frame = new QWidget(panel);
+  auto* column = new QVBoxLayout(frame);
+  // Room for the focus rings of the controls at the edges.
+  column->setContentsMargins(kSpace1, kSpace1, kSpace1, kSpace1);
+  panel->addAboveTitle(
+      eyebrow(palette, QStringLiteral("rocket"), QStringLiteral("Stage %1").arg(stage.id), panel));
   auto* columns = new QHBoxLayout;
   columns->setSpacing(kSpace6);
   auto* main = new QVBoxLayout;
   main->setSpacing(kSpace2);
-  main->addWidget(textLabel(palette, QStringLiteral("Stage %1").arg(stage.id), kHintText, frame));
-  main->addWidget(sectionHeading(palette, stage.name, frame));
   main->addWidget(textLabel(palette, rocketStageNote(stage, pools.fallback), kMutedText, frame));
   main->addWidget(textLabel(palette, rocketDestinationLine(stage), kStrongText, frame));
 
@@ -416,106 +463,92 @@ QWidget* RocketGame::buildLaunchPanel() {
     launchStage();
   });
   side->addWidget(launch);
-  auto* challenge = new CardWidget(palette, kRadiusLarge, frame);
-  auto* challengeColumn = new QVBoxLayout(challenge);
-  challengeColumn->setContentsMargins(kSpace4, kSpace3, kSpace4, kSpace3);
-  challengeColumn->addWidget(
-      textLabel(palette, QStringLiteral("Challenge"), kStrongText, challenge));
-  challengeColumn->addWidget(
-      textLabel(palette, QStringLiteral("Endless random practice. Fly as long as you like."),
-                kHintText, challenge));
+  side->addWidget(soundToggle(frame));
+  side->addSpacing(kSpace3);
+  side->addWidget(textLabel(palette, QStringLiteral("Challenge"), kStrongText, frame));
+  side->addWidget(textLabel(palette,
+                            QStringLiteral("Endless random practice. Fly as long as you like."),
+                            kHintText, frame));
   auto* startChallenge =
-      panelButton(palette, QStringLiteral("Start Challenge"), kOutlineButton, challenge);
+      panelButton(palette, QStringLiteral("Start Challenge"), kOutlineButton, frame);
   connect(startChallenge, &QAbstractButton::clicked, this, [this] {
     playButton();
     showChallengeSettings();
   });
-  challengeColumn->addWidget(startChallenge);
-  side->addWidget(challenge);
+  side->addWidget(startChallenge);
   side->addStretch(1);
   columns->addLayout(side, 2);
   column->addLayout(columns);
-  // Launch is what most visits want; it takes the focus first.
-  QWidget::setTabOrder(launch, mode);
-  return frame;
+  panel->addContent(frame);
+  // Launch is what most visits want.
+  panel->setInitialFocus(launch);
+  return panel;
 }
 
-QWidget* RocketGame::buildChallengePanel() {
-  const Palette& palette = m_context.palette;
-  QVBoxLayout* column = nullptr;
-  CardWidget* frame = panelFrame(palette, m_stage, column);
-  column->addWidget(sectionHeading(palette, QStringLiteral("Challenge"), frame));
-  column->addWidget(textLabel(palette,
-                              describeChallenge(m_save->save()->challengeSettings,
-                                                QStringLiteral("endless with three lives")),
-                              kMutedText, frame));
-  auto* start = panelButton(palette, QStringLiteral("Start"), kPrimaryButton, frame);
-  auto* back = panelButton(palette, QStringLiteral("Back to stages"), kOutlineButton, frame);
-  connect(start, &QAbstractButton::clicked, this, [this] {
+GamePanel* RocketGame::buildChallengePanel() {
+  ChallengePanelTexts texts;
+  texts.endlessDescription = QStringLiteral("Three lives");
+  texts.endlessLabel = QStringLiteral("endless with three lives");
+  texts.backLabel = QStringLiteral("Back to stages");
+  auto* panel =
+      new ChallengeSettingsPanel(m_context.palette, m_context.motion, *this, *m_stage, texts);
+  panel->setWeakKeyCount(static_cast<int>(m_learning->weakKeys().size()));
+  panel->setSettings(m_save->save()->challengeSettings);
+  panel->setSoundOn(m_soundSwitch->value()->on);
+  connect(panel, &ChallengeSettingsPanel::settingsChanged, this,
+          [this](const ChallengeSettings& settings) { m_save->setChallengeSettings(settings); });
+  connect(panel, &ChallengeSettingsPanel::startRequested, this, [this] {
     playButton();
     startChallenge();
   });
-  connect(back, &QAbstractButton::clicked, this, [this] {
+  connect(panel, &ChallengeSettingsPanel::backRequested, this, [this] {
     playButton();
     showLaunch();
   });
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(start);
-  buttons->addWidget(back);
-  buttons->addStretch(1);
-  column->addLayout(buttons);
-  return frame;
+  connect(panel, &ChallengeSettingsPanel::soundToggleRequested, this, [this, panel] {
+    toggleSound();
+    panel->setSoundOn(m_soundSwitch->value()->on);
+  });
+  return panel;
 }
 
-QWidget* RocketGame::buildPausePanel() {
-  const Palette& palette = m_context.palette;
+GamePanel* RocketGame::buildPausePanel() {
   const bool challenge = std::holds_alternative<RocketChallengeSession>(*m_engine->state().session);
-  QVBoxLayout* column = nullptr;
-  CardWidget* frame = panelFrame(palette, m_stage, column);
-  column->addWidget(sectionHeading(palette, QStringLiteral("Paused"), frame));
-  column->addWidget(
-      textLabel(palette, QStringLiteral("The rocket is holding where it is."), kMutedText, frame));
-  auto* buttons = new QHBoxLayout;
-  auto* resume = panelButton(palette, QStringLiteral("Resume"), kPrimaryButton, frame);
-  connect(resume, &QAbstractButton::clicked, this, [this] {
+  auto* pause = new PauseOverlay(m_context.palette, m_context.motion, *this, *m_stage);
+  pause->setNote(QStringLiteral("The rocket is holding where it is."));
+  pause->setOffersFinish(challenge);
+  pause->setRestartLabel(challenge ? QStringLiteral("Restart challenge")
+                                   : QStringLiteral("Restart stage"));
+  pause->setExitLabel(QStringLiteral("Exit to Play"));
+  connect(pause, &PauseOverlay::resumeRequested, this, [this] {
     playButton();
     m_engine->resume();
   });
-  buttons->addWidget(resume);
-  auto* restart = panelButton(
-      palette, challenge ? QStringLiteral("Restart challenge") : QStringLiteral("Restart stage"),
-      kOutlineButton, frame);
-  connect(restart, &QAbstractButton::clicked, this, [this] {
+  connect(pause, &PauseOverlay::restartRequested, this, [this] {
     playButton();
     m_engine->restart();
   });
-  buttons->addWidget(restart);
-  if (challenge) {
-    auto* finish =
-        panelButton(palette, QStringLiteral("Finish and see result"), kOutlineButton, frame);
-    connect(finish, &QAbstractButton::clicked, this, [this] {
-      playButton();
-      m_engine->finish();
-    });
-    buttons->addWidget(finish);
-  }
-  auto* exit = panelButton(palette, QStringLiteral("Exit to Play"), kGhostButton, frame);
-  connect(exit, &QAbstractButton::clicked, this,
+  connect(pause, &PauseOverlay::finishRequested, this, [this] {
+    playButton();
+    m_engine->finish();
+  });
+  connect(pause, &PauseOverlay::exitRequested, this,
           [this] { m_context.navigation.navigate(shell::ScreenId::Play); });
-  buttons->addWidget(exit);
-  buttons->addStretch(1);
-  column->addLayout(buttons);
-  return frame;
+  // Escape resumes from here, as it paused.
+  connect(pause, &GamePanel::escapePressed, this, [this] { togglePause(); });
+  return pause;
 }
 
-QWidget* RocketGame::buildStageResultPanel(const RocketStageResult& result) {
+GamePanel* RocketGame::buildStageResultPanel(const RocketStageResult& result) {
   const Palette& palette = m_context.palette;
   const RocketStage& stage = stageOrFirst(result.stageId);
-  QVBoxLayout* column = nullptr;
-  CardWidget* frame = panelFrame(palette, m_stage, column);
-  column->addWidget(
-      new course::ui::StarRating(palette, result.rating, course::ui::kStarRatingLg, frame));
-  column->addWidget(sectionHeading(palette, stageResultTitle(result), frame));
+  GamePanel* panel = makePanel(GamePanelSize::Large, stageResultTitle(result));
+  panel->addAboveTitle(
+      new course::ui::StarRating(palette, result.rating, course::ui::kStarRatingLg, panel));
+  auto* frame = new QWidget(panel);
+  auto* column = new QVBoxLayout(frame);
+  // Room for the focus rings of the controls at the edges.
+  column->setContentsMargins(kSpace1, kSpace1, kSpace1, kSpace1);
   column->addWidget(textLabel(palette, stageResultText(result, stage), kMutedText, frame));
   if (result.newBest)
     column->addWidget(new Badge(palette, QStringLiteral("New personal best"),
@@ -559,16 +592,19 @@ QWidget* RocketGame::buildStageResultPanel(const RocketStageResult& result) {
   buttons->addWidget(back);
   buttons->addStretch(1);
   column->addLayout(buttons);
-  return frame;
+  panel->addContent(frame);
+  return panel;
 }
 
-QWidget* RocketGame::buildChallengeResultPanel(const RocketChallengeResult& result) {
+GamePanel* RocketGame::buildChallengeResultPanel(const RocketChallengeResult& result) {
   const Palette& palette = m_context.palette;
-  QVBoxLayout* column = nullptr;
-  CardWidget* frame = panelFrame(palette, m_stage, column);
-  column->addWidget(
-      new course::ui::StarRating(palette, result.rating, course::ui::kStarRatingLg, frame));
-  column->addWidget(sectionHeading(palette, challengeResultTitle(result), frame));
+  GamePanel* panel = makePanel(GamePanelSize::Large, challengeResultTitle(result));
+  panel->addAboveTitle(
+      new course::ui::StarRating(palette, result.rating, course::ui::kStarRatingLg, panel));
+  auto* frame = new QWidget(panel);
+  auto* column = new QVBoxLayout(frame);
+  // Room for the focus rings of the controls at the edges.
+  column->setContentsMargins(kSpace1, kSpace1, kSpace1, kSpace1);
   column->addWidget(textLabel(palette, challengeResultText(result), kMutedText, frame));
   const QStringList badges = challengeBestBadges(result);
   if (!badges.isEmpty()) {
@@ -604,7 +640,8 @@ QWidget* RocketGame::buildChallengeResultPanel(const RocketChallengeResult& resu
   buttons->addWidget(back);
   buttons->addStretch(1);
   column->addLayout(buttons);
-  return frame;
+  panel->addContent(frame);
+  return panel;
 }
 
 }  // namespace keystrel::games::ui

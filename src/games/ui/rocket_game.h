@@ -5,9 +5,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/timer_group.h"
 #include "games/rocket_engine.h"
 #include "games/rocket_save.h"
+#include "games/ui/game_panel.h"
 #include "input/key_event.h"
+#include "sounds/sound_switch.h"
 
 namespace keystrel::course {
 class LearningRecordValue;
@@ -30,6 +33,7 @@ namespace keystrel::games::ui {
 
 class RocketHud;
 class RocketPlayArea;
+class SoundToggle;
 
 // Rocket Typing as played: the head-up display, the play area and the keyboard well, with the
 // launch, Challenge, pause and result panels over them. It drives one engine, stores every
@@ -49,7 +53,7 @@ class RocketGame : public QWidget {
   RocketPlayArea* playArea() const { return m_area; }
   RocketHud* hud() const { return m_hud; }
   // The panel on show over the stage, or null.
-  QWidget* panel() const { return m_panel; }
+  GamePanel* panel() const { return m_panel; }
 
   void selectStage(int stageId);
   void launchStage();
@@ -60,6 +64,7 @@ class RocketGame : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   bool pressKey(const input::KeyEvent& key);
@@ -68,23 +73,29 @@ class RocketGame : public QWidget {
   void finished(const RocketResult& result, const course::KeyStatsMap& keyStats);
   void refresh();
   void refreshPanel();
-  void setPanel(QWidget* panel);
+  void setPanel(GamePanel* panel);
+  void showFocusInPanel(QWidget* focus);
+  GamePanel* makePanel(GamePanelSize size, const QString& title);
+  void toggleSound();
+  SoundToggle* soundToggle(QWidget* parent);
   void playSound(GameSound sound);
   void playButton();
   RocketEngine::Bests bests() const;
   RocketStageSession stageSession(const RocketStage& stage) const;
   QStringList weakKeyCharacters() const;
 
-  QWidget* buildLaunchPanel();
-  QWidget* buildChallengePanel();
-  QWidget* buildPausePanel();
-  QWidget* buildStageResultPanel(const RocketStageResult& result);
-  QWidget* buildChallengeResultPanel(const RocketChallengeResult& result);
+  GamePanel* buildLaunchPanel();
+  GamePanel* buildChallengePanel();
+  GamePanel* buildPausePanel();
+  GamePanel* buildStageResultPanel(const RocketStageResult& result);
+  GamePanel* buildChallengeResultPanel(const RocketChallengeResult& result);
 
   shell::ui::AppContext& m_context;
   RocketSaveValue* m_save;
   course::LearningRecordValue* m_learning;
   sounds::SwitchedSoundPlayer* m_sounds;
+  sounds::SoundSwitchValue* m_soundSwitch;
+  core::TimerGroup m_later;
   std::unique_ptr<RocketEngine> m_engine;
   PanelScreen m_screen = PanelScreen::Launch;
   int m_selectedStage = 1;
@@ -95,9 +106,8 @@ class RocketGame : public QWidget {
   QWidget* m_stage;
   RocketPlayArea* m_area;
   keyboard::ui::PracticeAidsPanel* m_aids;
-  QPointer<QWidget> m_panel;
+  QPointer<GamePanel> m_panel;
   FlightPhase m_shownPhase = FlightPhase::Ready;
-  bool m_focusNextPanel = false;
   QPointer<QWidget> m_watchedWindow;
 };
 

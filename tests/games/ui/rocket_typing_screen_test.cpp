@@ -7,6 +7,7 @@
 
 #include "course/learning_record_value.h"
 #include "games/rocket_save_value.h"
+#include "games/ui/game_panel.h"
 #include "games/ui/rocket_game.h"
 #include "games/ui/rocket_hud.h"
 #include "games/ui/rocket_play_area.h"
@@ -193,7 +194,7 @@ TEST_F(RocketGameTest, AChallengeFinishedFromThePausePanelShowsItsResult) {
   click("Back to stages");
   EXPECT_EQ(game->panelScreen(), Screen::Launch);
   click("Start Challenge");
-  click("Start");
+  click("Start Challenge");
   wait(2700);
   ASSERT_EQ(game->engine().state().phase, FlightPhase::Playing);
   EXPECT_TRUE(game->hud()->sessionText().startsWith("Challenge"));
