@@ -118,8 +118,7 @@ struct CatchState {
   std::optional<int> lives;              // none when the round has no lives
   std::optional<Difficulty> difficulty;  // a Challenge's current step; none for levels
   RabbitMood mood = RabbitMood::Idle;
-  std::optional<int> milestone;  // 3, 5 or 10 while shown
-  int fallDurationMs = 0;        // of the current target
+  int fallDurationMs = 0;  // of the current target
   std::optional<CatchResult> result;
 };
 

@@ -146,7 +146,6 @@ struct RocketState {
   RocketStats stats;
   std::optional<int> lives;                        // none when the flight has no lives
   std::optional<Difficulty> difficulty;            // a Challenge's current step; none for stages
-  std::optional<int> milestone;                    // the streak while celebrated
   std::optional<RocketCheckpointPass> checkpoint;  // on show
   std::optional<RocketPulse> pulse;                // the latest
   std::optional<RocketResult> result;

@@ -285,7 +285,7 @@ TEST_F(CatchEngineTest, StreakTenCelebratesAndElevenDoesNot) {
   EXPECT_EQ(state().stats.streak, 10);
   EXPECT_EQ(sounds.last(), GameSound::Streak);
   EXPECT_EQ(state().mood, RabbitMood::Celebrate);
-  EXPECT_EQ(state().milestone, 10);
+  EXPECT_EQ(engine.milestone(), 10);
   play(CatchTimings::kAfterCatchMs);
   typeTarget();
   EXPECT_EQ(state().stats.streak, 11);
@@ -393,7 +393,7 @@ TEST_P(CatchFlashTest, StartingOrEndingPutsTheKeyOut) {
   GetParam().leave(engine);
   EXPECT_FALSE(engine.pressedCode());
   EXPECT_FALSE(engine.pressFeedback());
-  EXPECT_FALSE(state().milestone);
+  EXPECT_FALSE(engine.milestone());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -417,13 +417,13 @@ TEST_F(CatchEngineTest, EachMilestoneKeepsItsOwnTime) {
   for (int target = 1; target <= 4; ++target)
     catchAndWait();
   typeTarget();  // streak 5, 840 ms after streak 3
-  EXPECT_EQ(state().milestone, 5);
+  EXPECT_EQ(engine.milestone(), 5);
   play(60);  // the moment streak 3 would have been put out
-  EXPECT_EQ(state().milestone, 5);
+  EXPECT_EQ(engine.milestone(), 5);
   play(CatchTimings::kMilestoneMs - 60 - 1);
-  EXPECT_EQ(state().milestone, 5);
+  EXPECT_EQ(engine.milestone(), 5);
   play(1);
-  EXPECT_FALSE(state().milestone);
+  EXPECT_FALSE(engine.milestone());
 }
 
 TEST_F(CatchEngineTest, AComboOfRightKeysScoresAWord) {
