@@ -47,12 +47,12 @@ RocketTheme rocketScenery(const RocketState& state, const RocketStage& selected)
   return selected.theme;
 }
 
-QString rocketAnnouncement(const RocketState& state) {
+QString rocketAnnouncement(const RocketState& state, const std::optional<int>& milestone) {
   if (state.checkpoint) {
     return state.checkpoint->final ? QStringLiteral("You reached %1.").arg(state.checkpoint->name)
                                    : QStringLiteral("Checkpoint: %1.").arg(state.checkpoint->name);
   }
-  if (state.milestone) return QStringLiteral("%1 in a row.").arg(*state.milestone);
+  if (milestone) return QStringLiteral("%1 in a row.").arg(*milestone);
   return {};
 }
 

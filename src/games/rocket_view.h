@@ -35,7 +35,7 @@ double rocketPace(const RocketState& state, const RocketStage& selected);
 RocketTheme rocketScenery(const RocketState& state, const RocketStage& selected);
 
 // What the play area tells screen readers about a pass or a milestone; empty for nothing.
-QString rocketAnnouncement(const RocketState& state);
+QString rocketAnnouncement(const RocketState& state, const std::optional<int>& milestone);
 // The play area's polite line: the announcement, or how to type a fresh target.
 QString rocketReaderLine(const QString& announcement, const std::optional<RocketTarget>& target,
                          int cursor, const std::optional<keyboard::KeyTarget>& hint,

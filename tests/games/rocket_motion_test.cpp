@@ -205,12 +205,11 @@ TEST(RocketViewTest, PaceAndSceneryComeFromTheFlightOrTheSelectedStage) {
 
 TEST(RocketViewTest, AnnouncementsAndTheReaderLine) {
   RocketState state = stageState(1, 4);
-  state.milestone = 3;
-  EXPECT_EQ(rocketAnnouncement(state), "3 in a row.");
+  EXPECT_EQ(rocketAnnouncement(state, 3), "3 in a row.");
   state.checkpoint = RocketCheckpointPass{7, 0, "Lift-off", false};
-  EXPECT_EQ(rocketAnnouncement(state), "Checkpoint: Lift-off.");
+  EXPECT_EQ(rocketAnnouncement(state, 3), "Checkpoint: Lift-off.");
   state.checkpoint = RocketCheckpointPass{8, 2, "Above the Clouds", true};
-  EXPECT_EQ(rocketAnnouncement(state), "You reached Above the Clouds.");
+  EXPECT_EQ(rocketAnnouncement(state, std::nullopt), "You reached Above the Clouds.");
 
   const keyboard::KeyboardLayout& us = keyboard::defaultLayout();
   const auto hint = [&](const QString& c) { return keyboard::targetForCharacter(c, us); };

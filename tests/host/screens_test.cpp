@@ -6,6 +6,7 @@
 
 #include "course/ui/learn_screen.h"
 #include "games/ui/play_screen.h"
+#include "games/ui/rocket_typing_screen.h"
 #include "keyboard/ui/finger_guide_screen.h"
 #include "shell/ui/placeholder_screen.h"
 #include "support/shell_services.h"
@@ -21,6 +22,7 @@ QString kindOf(QWidget* screen) {
   if (qobject_cast<keyboard::ui::FingerGuideScreen*>(screen)) return QStringLiteral("finger-guide");
   if (qobject_cast<course::ui::LearnScreen*>(screen)) return QStringLiteral("learn");
   if (qobject_cast<games::ui::PlayScreen*>(screen)) return QStringLiteral("play");
+  if (qobject_cast<games::ui::RocketTypingScreen*>(screen)) return QStringLiteral("rocket-typing");
   if (qobject_cast<shell::ui::PlaceholderScreen*>(screen)) return QStringLiteral("placeholder");
   return QStringLiteral("something else");
 }
@@ -28,7 +30,7 @@ QString kindOf(QWidget* screen) {
 // Every screen the frame can ask for is a page named after its label: the built ones from
 // their feature, the others still as placeholders.
 TEST(AllScreens, EachFeatureAddsItsScreensAndTheRestArePlaceholders) {
-  const QStringList built{"test", "history", "finger-guide", "learn", "play"};
+  const QStringList built{"test", "history", "finger-guide", "learn", "play", "rocket-typing"};
   testing::ShellServices services;
   const shell::ui::ScreenRegistry screens = allScreens();
   for (const shell::ScreenDefinition& definition : shell::screenTable()) {

@@ -297,7 +297,7 @@ void RocketGame::refresh() {
   inputs.pulse = state.pulse;
   inputs.checkpoint = state.checkpoint;
   inputs.journey = rocketJourney(state);
-  inputs.announcement = rocketAnnouncement(state);
+  inputs.announcement = rocketAnnouncement(state, m_engine->milestone());
   if (state.countdown)
     inputs.countdown =
         *state.countdown == 0 ? QStringLiteral("Launch!") : QString::number(*state.countdown);
