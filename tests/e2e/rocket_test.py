@@ -26,18 +26,6 @@ def reader_line(pid):
     return lines[0].name if lines else None
 
 
-def press_starting(pid, prefix):
-    """Presses the first button whose accessible name starts with `prefix`."""
-    app = wait_for(lambda: accessible_app(pid), what="the accessible application")
-
-    def find():
-        buttons = find_all(app, lambda n: (n.name or "").startswith(prefix)
-                           and n.getRoleName() == "push button")
-        return buttons[0] if buttons else None
-
-    wait_for(find, what=f"a button starting {prefix}").queryAction().doAction(0)
-
-
 class RocketTypingTest(unittest.TestCase):
     def setUp(self):
         self.program = Program(BINARY)
@@ -45,7 +33,7 @@ class RocketTypingTest(unittest.TestCase):
         process, self.window = self.program.start_window()
         self.pid = process.pid
         press(self.pid, "Play")
-        press_starting(self.pid, "Launch Rocket Typing")
+        press(self.pid, "Launch in Rocket Typing")
         press(self.pid, "Launch")
 
     def next_target(self, after=None):
@@ -58,24 +46,25 @@ class RocketTypingTest(unittest.TestCase):
         for _ in range(10):
             line, key = self.next_target(after=line)
             type_keys(key)
-        wait_for(lambda: label_ending(self.pid, "Mission complete!"), timeout=15,
-                 what="the stage result")
-
         def stored():
             text = self.program.query(f"SELECT value FROM records WHERE key = '{SAVE_KEY}'")
             return json.loads(text) if text else None
 
         save = wait_for(lambda: (lambda s: s if s and s["totalGames"] == 1 else None)(stored()),
-                        what="the stored flight")
+                        timeout=20, what="the stored flight")
         self.assertEqual(save["unlockedStage"], 2)
         self.assertEqual(save["stageRatings"], {"1": 3})
         flight = save["recent"][0]
         self.assertEqual((flight["source"], flight["stageId"], flight["targets"]), ("stage", 1, 10))
         self.assertEqual(flight["score"], 229)
+        wait_for(lambda: label_ending(self.pid, "Mission complete!", role="heading"),
+                 what="the stage result")
 
     def test_a_minimised_window_holds_the_flight(self):
         self.next_target()
         command("xdotool", "windowminimize", "--sync", self.window)
+        wait_for(lambda: "IsUnMapped" in command("xwininfo", "-id", self.window).stdout,
+                 what="the window to minimise")
         command("xdotool", "windowactivate", "--sync", self.window)
         wait_for(lambda: label_ending(self.pid, "The rocket is holding where it is."),
                  what="the pause panel")
