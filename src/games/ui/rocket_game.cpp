@@ -15,10 +15,12 @@
 #include "games/rocket_view.h"
 #include "games/ui/challenge_settings_panel.h"
 #include "games/ui/game_panel.h"
+#include "games/ui/hud_timer.h"
 #include "games/ui/pause_overlay.h"
 #include "games/ui/rocket_hud.h"
 #include "games/ui/rocket_play_area.h"
 #include "games/ui/sound_toggle.h"
+#include "games/ui/streak_badge.h"
 #include "input/key_conversion.h"
 #include "keyboard/character_targets.h"
 #include "keyboard/key_label.h"
@@ -148,6 +150,11 @@ RocketGame::RocketGame(AppContext& context, QWidget* parent)
   column->addWidget(m_hud);
   column->addWidget(m_stage);
 
+  m_streak = new StreakBadge(context.palette, context.motion, rocketMilestoneText, m_hud);
+  m_timer = new HudTimer(context.palette, context.timers, m_hud);
+  m_timer->hide();
+  m_hud->extras()->addWidget(m_timer);
+  m_hud->extras()->addWidget(m_streak);
   connect(m_hud->playButton(), &QAbstractButton::clicked, this,
           [this] { m_context.navigation.navigate(shell::ScreenId::Play); });
   connect(m_hud->pauseButton(), &QAbstractButton::clicked, this, [this] {
@@ -286,6 +293,14 @@ void RocketGame::refresh() {
   const RocketStage& selected = stageOrFirst(m_selectedStage);
   const keyboard::KeyboardLayout& layout = m_context.preferences.currentLayout();
   m_hud->showState(state, selected);
+  m_streak->setStreak(state.stats.streak, m_engine->milestone());
+  const RocketChallengeSession* challenge =
+      state.session ? std::get_if<RocketChallengeSession>(&*state.session) : nullptr;
+  m_timer->setVisible(challenge != nullptr);
+  if (challenge && state.phase == FlightPhase::Countdown)
+    m_timer->setSession(challenge->settings.durationSeconds,
+                        [this] { return m_engine->elapsedMs(); });
+  m_timer->setPlaying(state.phase == FlightPhase::Playing);
 
   RocketPlayInputs inputs;
   inputs.theme = rocketScenery(state, selected);
@@ -302,6 +317,11 @@ void RocketGame::refresh() {
     inputs.countdown =
         *state.countdown == 0 ? QStringLiteral("Launch!") : QString::number(*state.countdown);
   inputs.layout = &layout;
+  const bool flying = state.phase == FlightPhase::Playing || state.phase == FlightPhase::Paused;
+  if (flying && state.stats.targets > 0) {
+    inputs.burst = GameBurst{state.stats.targets, 0.5, 0.32, m_engine->milestone() ? 14 : 9,
+                             m_context.palette.color(shell::ColourRole::Star)};
+  }
   m_area->setInputs(inputs);
   m_aids->setCue({inputs.hint, m_engine->pressedCode(), m_engine->pressFeedback()});
 

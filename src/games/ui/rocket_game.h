@@ -31,7 +31,9 @@ class RocketSaveValue;
 
 namespace keystrel::games::ui {
 
+class HudTimer;
 class RocketHud;
+class StreakBadge;
 class RocketPlayArea;
 class SoundToggle;
 
@@ -103,6 +105,8 @@ class RocketGame : public QWidget {
   std::shared_ptr<const RocketSave> m_saveBeforeResult;
 
   RocketHud* m_hud;
+  StreakBadge* m_streak = nullptr;
+  HudTimer* m_timer = nullptr;
   QWidget* m_stage;
   RocketPlayArea* m_area;
   keyboard::ui::PracticeAidsPanel* m_aids;

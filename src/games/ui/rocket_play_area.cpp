@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 
 #include "games/game_colours.h"
+#include "games/ui/finger_instruction.h"
 #include "games/ui/game_palette.h"
 #include "games/ui/journey_bar.h"
 #include "games/ui/space_drawings.h"
@@ -78,8 +79,12 @@ RocketPlayArea::RocketPlayArea(const Palette& palette, Motion& motion, QWidget* 
     , m_journeyBar(new JourneyBar(palette, motion, this))
     , m_reader(new LiveAnnouncer(this))
     , m_countdownStatus(new LiveAnnouncer(this))
-    , m_chips(new WordChips(palette, motion, this)) {
+    , m_chips(new WordChips(palette, motion, this))
+    , m_burst(new ParticleBurst(motion, this))
+    , m_instruction(new FingerInstruction(palette, this)) {
   connect(m_chips, &WordChips::changed, this, qOverload<>(&QWidget::update));
+  connect(m_burst, &ParticleBurst::changed, this, qOverload<>(&QWidget::update));
+  m_instruction->hide();
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   m_journeyBar->hide();
@@ -134,6 +139,12 @@ void RocketPlayArea::setInputs(const RocketPlayInputs& inputs) {
     m_chips->clear();
   if (inputs.theme != before.theme) m_scenery = QPixmap();
 
+  m_burst->setBurst(inputs.burst);
+  const bool instructs = inputs.target && inputs.hint;
+  if (instructs) m_instruction->setHint(inputs.hint, chipLayout);
+  m_instruction->setVisible(instructs);
+  if (instructs) placeInstruction();
+
   if (inputs.journey) {
     m_journeyBar->setJourney(*inputs.journey);
     m_journeyBar->show();
@@ -180,8 +191,15 @@ void RocketPlayArea::hideEvent(QHideEvent* event) {
   updateLoop();
 }
 
+void RocketPlayArea::placeInstruction() {
+  const QSize hint = m_instruction->sizeHint();
+  const int width = std::min(hint.width(), this->width() - 2 * kSpace3);
+  m_instruction->setGeometry((this->width() - width) / 2, kSpace3, width, hint.height());
+}
+
 void RocketPlayArea::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  placeInstruction();
   const int margin = kSpace4;
   const int barHeight = m_journeyBar->sizeHint().height();
   m_journeyBar->setGeometry(margin, height() - barHeight - kSpace3, width() - 2 * margin,
@@ -254,6 +272,7 @@ void RocketPlayArea::paintEvent(QPaintEvent*) {
   paintPass(painter);
   paintTarget(painter);
   paintRocket(painter);
+  m_burst->paint(painter, QRectF(rect()));
   paintCountdown(painter);
 }
 

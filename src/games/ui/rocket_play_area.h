@@ -8,6 +8,7 @@
 #include "games/rocket_flight.h"
 #include "games/rocket_motion.h"
 #include "games/rocket_view.h"
+#include "games/ui/particle_burst.h"
 #include "keyboard/key_target.h"
 #include "shell/resolved_theme.h"
 
@@ -23,6 +24,7 @@ class Palette;
 
 namespace keystrel::games::ui {
 
+class FingerInstruction;
 class JourneyBar;
 class WordChips;
 
@@ -39,6 +41,7 @@ struct RocketPlayInputs {
   std::optional<RocketJourney> journey;  // stage flights only
   QString announcement;
   QString countdown;                                 // "3", "2", "1", "Launch!", or empty
+  std::optional<GameBurst> burst;                    // the particles of the latest completed target
   const keyboard::KeyboardLayout* layout = nullptr;  // the default layout when null
 };
 
@@ -65,6 +68,7 @@ class RocketPlayArea : public QWidget {
   bool frameLoopRunning() const;
   QString readerLine() const;
   JourneyBar* journeyBar() const { return m_journeyBar; }
+  FingerInstruction* fingerInstruction() const { return m_instruction; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -83,6 +87,7 @@ class RocketPlayArea : public QWidget {
   void takePulse(const RocketPulse& pulse);
   void dropPictures();
   void makePictures();
+  void placeInstruction();
 
   void paintStars(QPainter& painter);
   void paintPass(QPainter& painter);
@@ -99,6 +104,8 @@ class RocketPlayArea : public QWidget {
   shell::ui::LiveAnnouncer* m_reader;
   shell::ui::LiveAnnouncer* m_countdownStatus;
   WordChips* m_chips;
+  ParticleBurst* m_burst;
+  FingerInstruction* m_instruction;
   RocketPlayInputs m_inputs;
 
   double m_speed = kIdleSpeed;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "games/rocket_stages.h"
+#include "games/ui/finger_instruction.h"
 #include "games/ui/journey_bar.h"
 #include "keyboard/character_targets.h"
 #include "keyboard/keyboard_layouts.h"
@@ -145,9 +146,13 @@ TEST_F(RocketPlayAreaTest, TheReaderLineTellsWhichFingerOrWhatHappened) {
   inputs.hint = keyboard::targetForCharacter(QStringLiteral("j"), keyboard::defaultLayout());
   area.setInputs(inputs);
   EXPECT_EQ(area.readerLine(), "Press J with your right index.");
+  EXPECT_TRUE(area.fingerInstruction()->isVisible());
   inputs.announcement = QStringLiteral("Checkpoint: Lift-off.");
   area.setInputs(inputs);
   EXPECT_EQ(area.readerLine(), "Checkpoint: Lift-off.");
+  inputs.target.reset();
+  area.setInputs(inputs);
+  EXPECT_FALSE(area.fingerInstruction()->isVisible());
 }
 
 }  // namespace
