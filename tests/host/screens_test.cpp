@@ -7,6 +7,7 @@
 #include "course/ui/learn_screen.h"
 #include "course/ui/lesson_screen.h"
 #include "games/ui/play_screen.h"
+#include "games/ui/rocket_typing_screen.h"
 #include "keyboard/ui/finger_guide_screen.h"
 #include "progress/ui/progress_screen.h"
 #include "practice/ui/drill_screen.h"
@@ -35,6 +36,7 @@ QString kindOf(QWidget* screen) {
   if (qobject_cast<home::ui::HomeScreen*>(screen)) return QStringLiteral("home");
   if (qobject_cast<home::ui::HelpScreen*>(screen)) return QStringLiteral("help");
   if (qobject_cast<games::ui::PlayScreen*>(screen)) return QStringLiteral("play");
+  if (qobject_cast<games::ui::RocketTypingScreen*>(screen)) return QStringLiteral("rocket-typing");
   if (qobject_cast<shell::ui::PlaceholderScreen*>(screen)) return QStringLiteral("placeholder");
   return QStringLiteral("something else");
 }
@@ -42,7 +44,7 @@ QString kindOf(QWidget* screen) {
 // Every screen the frame can ask for is a page named after its label: the built ones from
 // their feature, the others still as placeholders.
 TEST(AllScreens, EachFeatureAddsItsScreensAndTheRestArePlaceholders) {
-  const QStringList built{"test", "history", "finger-guide", "learn", "lesson", "progress", "practice", "drill", "weak-keys", "home", "help", "play"};
+  const QStringList built{"test", "history", "finger-guide", "learn", "lesson", "progress", "practice", "drill", "weak-keys", "home", "help", "play", "rocket-typing"};
   testing::ShellServices services;
   const shell::ui::ScreenRegistry screens = allScreens();
   for (const shell::ScreenDefinition& definition : shell::screenTable()) {

@@ -1,12 +1,14 @@
 #include "games/ui/game_screens.h"
 
 #include "games/ui/play_screen.h"
+#include "games/ui/rocket_typing_screen.h"
 #include "shell/ui/screen_registry.h"
 
 namespace keystrel::games::ui {
 
 void registerScreens(shell::ui::ScreenRegistry& screens) {
   screens.add<PlayScreen>(shell::ScreenId::Play);
+  screens.add<RocketTypingScreen>(shell::ScreenId::RocketTyping);
 }
 
 }  // namespace keystrel::games::ui
