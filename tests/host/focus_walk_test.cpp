@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/ui/game_panel.h"
 #include "host/screens.h"
 #include "keyboard/ui/keyboard_chooser_tab.h"
 #include "shell/ui/content_area.h"
@@ -46,6 +47,12 @@ class FocusWalk : public testing::FrameFixture {
     return frame->content()->currentScreen();
   }
 
+  static QWidget* openGamePanel(QWidget* screen) {
+    for (auto* panel : screen->findChildren<games::ui::GamePanel*>())
+      if (panel->isVisible()) return panel;
+    return nullptr;
+  }
+
   // Every stop from `first` round to it again, each ring checked on what is drawn now.
   QList<QWidget*> walkFrom(QWidget* first) {
     first->clearFocus();
@@ -71,6 +78,13 @@ TEST_F(FocusWalk, EveryScreenReadsInOrderWithItsRingsWhole) {
       SCOPED_TRACE(definition.label.toStdString());
       QWidget* screen = show(definition.id);
       ASSERT_TRUE(screen);
+      // A game opens on a modal panel: the focus stays inside it, as in any dialog.
+      if (QWidget* panel = openGamePanel(screen)) {
+        ASSERT_TRUE(panel->isAncestorOf(QApplication::focusWidget()));
+        for (QWidget* stop : walkFrom(QApplication::focusWidget()))
+          EXPECT_TRUE(panel->isAncestorOf(stop)) << stop->accessibleName().toStdString();
+        continue;
+      }
       const QList<QWidget*> stops = walkFrom(frame->sidebar()->entries().first());
       ASSERT_FALSE(stops.isEmpty());
       // Sidebar, top bar, page, then the tab on the edge: nothing of the frame after the page.
