@@ -73,8 +73,11 @@ void BM_CatchPlayAreaFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CatchPlayAreaFrame)->Unit(benchmark::kMicrosecond);
 
-// A key through the engine, its change shown on the play area, and the repaint.
-void BM_CatchKeystrokeRepaint(benchmark::State& state) {
+// A key through the engine, its change shown on the play area, and, when `repaint` is set,
+// the whole play area drawn again (in a playing round that drawing is the next display
+// frame's, shared with the falling target's move).
+void BM_CatchKeystroke(benchmark::State& state) {
+  const bool repaint = state.range(0) != 0;
   Garden garden;
   testing::ManualClock clock;
   testing::ManualTimers timers{clock};
@@ -95,9 +98,9 @@ void BM_CatchKeystrokeRepaint(benchmark::State& state) {
       state.ResumeTiming();
     }
     engine.handleKey(QStringLiteral("k"));
-    paintInto(garden.area, garden.image);
+    if (repaint) paintInto(garden.area, garden.image);
   }
 }
-BENCHMARK(BM_CatchKeystrokeRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CatchKeystroke)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

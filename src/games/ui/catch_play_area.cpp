@@ -1,6 +1,7 @@
 #include "games/ui/catch_play_area.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -286,7 +287,6 @@ std::optional<TargetLook> CatchPlayArea::targetLook() const {
 void CatchPlayArea::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   m_backdrop.forget();
-  m_corners = cornersOutside();
 }
 
 void CatchPlayArea::showEvent(QShowEvent* event) {
@@ -381,27 +381,39 @@ void CatchPlayArea::paintTarget(QPainter& painter) const {
   painter.restore();
 }
 
-QPainterPath CatchPlayArea::cornersOutside() const {
-  QPainterPath outside;
-  outside.addRect(QRectF(rect()));
-  QPainterPath inside;
-  inside.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius,
-                        kCornerRadius);
-  return outside.subtracted(inside);
-}
-
 void CatchPlayArea::paintFrame(QPainter& painter) const {
-  const QRectF whole = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  // One corner picture, turned for each corner, and straight edges between them: the page's
+  // colour outside the rounding and the border on it, without filling the whole area again.
   const double radius = kCornerRadius;
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(m_palette.color(ColourRole::Background));
-  painter.drawPath(m_corners);
-  painter.setPen(QPen(m_palette.color(ColourRole::Border), 1));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRoundedRect(whole, radius, radius);
-  painter.restore();
+  const int side = static_cast<int>(std::ceil(radius));
+  const QColor page = m_palette.color(ColourRole::Background);
+  const QColor border = m_palette.color(ColourRole::Border);
+  const QPixmap corner = sharedDrawing(
+      DrawingKey(u"catch-corner").add(page).add(border), QSize(side, side), devicePixelRatioF(),
+      [&](QPainter& picture) {
+        picture.setRenderHint(QPainter::Antialiasing);
+        QPainterPath outside;
+        outside.addRect(QRectF(0, 0, side, side));
+        QPainterPath rounding;
+        rounding.addEllipse(QRectF(0.5, 0.5, 2 * radius, 2 * radius));
+        picture.fillPath(outside.subtracted(rounding), page);
+        picture.setPen(QPen(border, 1));
+        picture.drawArc(QRectF(0.5, 0.5, 2 * radius - 1, 2 * radius - 1), 90 * 16, 90 * 16);
+      });
+  const int w = width();
+  const int h = height();
+  const std::array<QTransform, 4> corners{QTransform(), QTransform(-1, 0, 0, 1, w, 0),
+                                          QTransform(1, 0, 0, -1, 0, h),
+                                          QTransform(-1, 0, 0, -1, w, h)};
+  for (const QTransform& turn : corners) {
+    painter.setTransform(turn);
+    painter.drawPixmap(0, 0, corner);
+  }
+  painter.resetTransform();
+  painter.fillRect(side, 0, w - 2 * side, 1, border);
+  painter.fillRect(side, h - 1, w - 2 * side, 1, border);
+  painter.fillRect(0, side, 1, h - 2 * side, border);
+  painter.fillRect(w - 1, side, 1, h - 2 * side, border);
 }
 
 }  // namespace keystrel::games::ui

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include <QColor>
-#include <QPainterPath>
 #include <QPointF>
 #include <QWidget>
 
@@ -95,8 +94,6 @@ class CatchPlayArea : public QWidget, public shell::ui::AccessibleControl {
   void paintFlowers(QPainter& painter) const;
   void paintTarget(QPainter& painter) const;
   void paintFrame(QPainter& painter) const;
-  // The bits of the rectangle the rounded corners leave out, painted in the page's colour.
-  QPainterPath cornersOutside() const;
 
   const shell::ui::Palette& m_palette;
   shell::ui::Motion& m_motion;
@@ -104,8 +101,7 @@ class CatchPlayArea : public QWidget, public shell::ui::AccessibleControl {
   const bool m_reducedMotion;
   std::unique_ptr<Frames> m_frames;
   shell::ui::LiveAnnouncer* m_announcer;
-  shell::ui::DrawingCache m_backdrop;
-  QPainterPath m_corners;
+  shell::ui::DrawingCache m_backdrop{shell::ui::DrawingCache::Cover::Opaque};
 
   CatchPlayAreaState m_state;
   double m_progress = 0;
