@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStackedLayout>
+#include <QVBoxLayout>
 
 #include "games/ui/catch_colours.h"
 #include "shell/ui/card.h"
@@ -26,9 +27,11 @@ CatchPanelLayer::CatchPanelLayer(const shell::ui::Palette& palette, QWidget* sta
     : QWidget(stage)
     , m_palette(palette)
     , m_card(new shell::ui::CardWidget(palette, shell::ui::kRadius2ExtraLarge, this))
-    , m_panels(new QStackedLayout(m_card)) {
-  m_panels->setContentsMargins(shell::ui::kSpace6, shell::ui::kSpace6, shell::ui::kSpace6,
-                               shell::ui::kSpace6);
+    , m_panels(new QStackedLayout()) {
+  auto* inside = new QVBoxLayout(m_card);
+  inside->setContentsMargins(shell::ui::kSpace6, shell::ui::kSpace6, shell::ui::kSpace6,
+                             shell::ui::kSpace6);
+  inside->addLayout(m_panels);
   stage->installEventFilter(this);
   shell::ui::repaintOnThemeChange(this, palette);
   hide();
@@ -64,9 +67,9 @@ void CatchPanelLayer::place() {
   const int most = m_width == Width::Large ? kLargeWidth : kMediumWidth;
   const int width = std::min(most, this->width() - 2 * shell::ui::kSpace4);
   QWidget* panel = m_panels->currentWidget();
-  const int wanted = panel && panel->hasHeightForWidth()
+  const int wanted = panel && m_card->layout()->hasHeightForWidth()
                          ? m_card->layout()->totalHeightForWidth(width)
-                         : m_card->sizeHint().height();
+                         : m_card->layout()->totalSizeHint().height();
   const int height = std::min(wanted, this->height() - 2 * shell::ui::kSpace4);
   m_card->setGeometry((this->width() - width) / 2, (this->height() - height) / 2, width, height);
 }
