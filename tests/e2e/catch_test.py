@@ -1,0 +1,66 @@
+#!/usr/bin/python3
+"""Catch the Letter in the real program: level 1 played to its result with real key events,
+each falling letter read from the line screen readers hear, and the round found in the
+record database."""
+
+import json
+import re
+import sys
+import unittest
+
+from desktop import Program, accessible_app, find_all, press, type_text, wait_for
+
+BINARY = sys.argv.pop(1)
+TARGET = re.compile(r"^Catch (\S) with your ")
+
+
+def announcement(pid):
+    """The garden's live line, as a screen reader hears it."""
+    app = accessible_app(pid)
+    if app is None:
+        return None
+    lines = find_all(app, lambda n: n.getRoleName() == "status bar" and (n.name or "").startswith(("Catch", "Caught", "Missed")))
+    return lines[0].name if lines else None
+
+
+def shown(pid, text):
+    app = accessible_app(pid)
+    return app is not None and bool(find_all(app, lambda n: n.name == text and n.getRoleName() in ("label", "heading")))
+
+
+class CatchTheLetterTest(unittest.TestCase):
+    def setUp(self):
+        self.program = Program(BINARY)
+        self.addCleanup(self.program.close)
+
+    def test_level_one_played_through_is_stored_with_its_keystrokes(self):
+        process, _ = self.program.start_window()
+        pid = process.pid
+        press(pid, "Play")
+        press(pid, "Play Catch the Letter")
+        press(pid, "Let’s play")
+        press(pid, "Let’s go")
+        for _ in range(8):
+            line = wait_for(lambda: TARGET.match(announcement(pid) or ""), timeout=15, what="a falling letter")
+            type_text(line.group(1))
+            wait_for(lambda: announcement(pid) == "Caught.", what="the catch")
+        wait_for(lambda: shown(pid, "Brilliant catching!"), timeout=15, what="the level's result")
+
+        def stored(key):
+            text = self.program.query(f"SELECT value FROM records WHERE key = '{key}'")
+            return json.loads(text) if text else None
+
+        save = wait_for(lambda: stored("keystrel-game-catch-letter"), what="the game's record")
+        self.assertEqual(save["totalGames"], 1)
+        self.assertEqual(save["totalCaught"], 8)
+        self.assertEqual(save["unlockedLevel"], 2)
+        self.assertEqual(save["stars"], {"1": 3})
+        self.assertEqual([(e["source"], e["levelId"], e["caught"]) for e in save["recent"]], [("level", 1, 8)])
+        progress = wait_for(lambda: stored("keystrel-progress"), what="the learning record")
+        attempts = sum(entry["attempts"] for entry in progress["keyStats"].values())
+        self.assertEqual(attempts, 8)
+        self.assertEqual(set(progress["keyStats"]), {"f", "j"})
+
+
+if __name__ == "__main__":
+    unittest.main()
