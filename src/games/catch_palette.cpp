@@ -21,13 +21,11 @@ constexpr std::array<PaletteRow<CatchColour>, kCatchColourCount> kCatchColours{{
     {CatchColour::Sun, oklch(90, .13, 92), oklch(92, .1, 92)},
     {CatchColour::Flower, oklch(76, .15, 32), oklch(72, .14, 32)},
     {CatchColour::FlowerAlt, oklch(86, .12, 85), oklch(84, .12, 85)},
-    {CatchColour::Ink, oklch(26, .032, 262), oklch(95, .01, 85)},
     {CatchColour::Rabbit, oklch(98.5, .012, 85), oklch(96, .012, 85)},
     {CatchColour::RabbitShade, oklch(93, .02, 80), oklch(88, .02, 80)},
     {CatchColour::EarPink, oklch(87, .085, 8), oklch(82, .09, 8)},
     {CatchColour::Cheek, oklch(88, .08, 15), oklch(84, .08, 15)},
     {CatchColour::RabbitLine, oklch(34, .03, 258), oklch(28, .03, 258)},
-    {CatchColour::Panel, oklch(99, .006, 85, .94), oklch(24, .02, 262, .94)},
     {CatchColour::Heart, oklch(68, .19, 20), oklch(72, .18, 20)},
 }};
 static_assert(shell::inKeyOrder(kCatchColours));

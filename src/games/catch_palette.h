@@ -7,8 +7,8 @@
 
 namespace keystrel::games {
 
-// The colours of the Catch the Letter garden and rabbit; Rocket Typing borrows the panel and
-// the ink.
+// The colours of the Catch the Letter garden and rabbit; its panels and ink are the games'
+// shared colours.
 enum class CatchColour {
   Sky,
   DeepSky,
@@ -20,13 +20,11 @@ enum class CatchColour {
   Sun,
   Flower,
   FlowerAlt,
-  Ink,
   Rabbit,
   RabbitShade,
   EarPink,
   Cheek,
   RabbitLine,
-  Panel,
   Heart,
   Count
 };

@@ -12,7 +12,7 @@ using shell::CubicBezier;
 
 constexpr double kRockMs = 2400;
 constexpr CubicBezier kCaughtEasing{0.4, 0, 0.2, 1};
-constexpr shell::SpringParams kAppearSpring{420, 22, 1};
+constexpr shell::SpringShape kAppearSpring{420, 22, 1};
 
 struct CloudPath {
   double top;          // share of the height

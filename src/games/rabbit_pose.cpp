@@ -7,11 +7,11 @@ namespace keystrel::games {
 namespace {
 
 using shell::kEaseOut;
-using shell::SpringParams;
+using shell::SpringShape;
 
-constexpr SpringParams kPoseSpring{260, 22, 1};  // the resting moods
-constexpr SpringParams kFlinchSpring{520, 26, 0.7};
-constexpr SpringParams kRunSpring{140, 20, 0.9};
+constexpr SpringShape kPoseSpring{260, 22, 1};  // the resting moods
+constexpr SpringShape kFlinchSpring{520, 26, 0.7};
+constexpr SpringShape kRunSpring{140, 20, 0.9};
 
 constexpr qint64 kBreathMs = 3200;
 constexpr qint64 kBlinkCycleMs = 3600;
@@ -78,7 +78,7 @@ void RabbitPoseMotion::setMood(RabbitMood mood, qint64 now, bool reducedMotion) 
     p[ArmY].jumpTo(rest.armY);
     return;
   }
-  const auto springAll = [&](const SpringParams& spring) {
+  const auto springAll = [&](const SpringShape& spring) {
     p[BodyY].springTo(rest.bodyY, spring, now);
     p[BodyWidth].springTo(rest.bodyWidth, spring, now);
     p[BodyHeight].springTo(rest.bodyHeight, spring, now);

@@ -17,13 +17,19 @@ void MovingValue::jumpTo(double value) {
   m_to = value;
 }
 
-void MovingValue::springTo(double target, const SpringParams& params, qint64 nowMs) {
+void MovingValue::springTo(double target, const SpringShape& shape, qint64 nowMs) {
   const double from = valueAt(nowMs);
   const double velocity = velocityAt(nowMs);
   m_kind = Kind::Spring;
   m_startMs = nowMs;
   m_to = target;
-  m_spring = SpringCurve{from, target, velocity, params};
+  m_shape = shape;
+  m_springStart = SpringPoint{from - target, velocity};
+}
+
+SpringPoint MovingValue::springAt(qint64 nowMs) const {
+  const double seconds = elapsedSeconds(nowMs);
+  return seconds <= 0 ? m_springStart : springPointAfter(m_shape, m_springStart, seconds);
 }
 
 void MovingValue::tweenTo(double target, double durationMs, CubicBezier easing, qint64 nowMs) {
@@ -68,7 +74,7 @@ double MovingValue::valueAt(qint64 nowMs) const {
     case Kind::Still:
       return m_to;
     case Kind::Spring:
-      return m_spring.at(elapsedSeconds(nowMs)).value;
+      return m_to + springAt(nowMs).offset;
     case Kind::Tween: {
       const double t = static_cast<double>(nowMs - m_startMs) / m_durationMs;
       if (t >= 1) return m_to;
@@ -91,7 +97,7 @@ double MovingValue::valueAt(qint64 nowMs) const {
 
 double MovingValue::velocityAt(qint64 nowMs) const {
   if (m_kind == Kind::Still) return 0;
-  if (m_kind == Kind::Spring) return m_spring.at(elapsedSeconds(nowMs)).velocity;
+  if (m_kind == Kind::Spring) return springAt(nowMs).velocity;
   if (!isMovingAt(nowMs)) return 0;
   // Curves move at most a frame's worth between two milliseconds: a difference is enough.
   return (valueAt(nowMs + 1) - valueAt(nowMs)) * 1000.0;
@@ -102,7 +108,7 @@ bool MovingValue::isMovingAt(qint64 nowMs) const {
     case Kind::Still:
       return false;
     case Kind::Spring:
-      return !m_spring.isAtRest(elapsedSeconds(nowMs), kSpringRest);
+      return !springAtRest(springAt(nowMs), kSpringRest);
     case Kind::Tween:
     case Kind::Keyframes:
       return nowMs < m_startMs + static_cast<qint64>(std::ceil(m_durationMs));

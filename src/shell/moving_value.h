@@ -16,7 +16,7 @@ class MovingValue {
   explicit MovingValue(double value = 0) : m_to(value) {}
 
   void jumpTo(double value);
-  void springTo(double target, const SpringParams& params, qint64 nowMs);
+  void springTo(double target, const SpringShape& shape, qint64 nowMs);
   void tweenTo(double target, double durationMs, CubicBezier easing, qint64 nowMs);
   // Jumps to the first value, then passes each of the others at its share of the time
   // (`times` from 0 to 1, one per value; evenly spread when empty), easing in and out.
@@ -31,11 +31,13 @@ class MovingValue {
  private:
   enum class Kind { Still, Spring, Tween, Keyframes };
   double elapsedSeconds(qint64 nowMs) const;
+  SpringPoint springAt(qint64 nowMs) const;
 
   Kind m_kind = Kind::Still;
   qint64 m_startMs = 0;
   double m_to = 0;
-  SpringCurve m_spring;
+  SpringShape m_shape;
+  SpringPoint m_springStart;  // from the target
   double m_from = 0;
   double m_durationMs = 0;
   CubicBezier m_easing;

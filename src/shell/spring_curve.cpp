@@ -4,45 +4,42 @@
 
 namespace keystrel::shell {
 
-SpringSample SpringCurve::at(double t) const {
-  if (t <= 0) return {from, velocity};
-  const double k = params.stiffness;
-  const double c = params.damping;
-  const double m = params.mass > 0 ? params.mass : 1;
-  const double w0 = std::sqrt(k / m);
-  const double zeta = c / (2 * std::sqrt(k * m));
-  const double d0 = from - to;
-  const double v0 = velocity;
-  double d = 0;
-  double v = 0;
-  if (zeta < 1) {
-    const double wd = w0 * std::sqrt(1 - zeta * zeta);
-    const double decay = std::exp(-zeta * w0 * t);
-    const double b = (v0 + zeta * w0 * d0) / wd;
-    const double cosine = std::cos(wd * t);
-    const double sine = std::sin(wd * t);
-    d = decay * (d0 * cosine + b * sine);
-    v = decay * ((b * wd - zeta * w0 * d0) * cosine - (d0 * wd + zeta * w0 * b) * sine);
-  } else if (zeta == 1) {
-    const double decay = std::exp(-w0 * t);
-    const double b = v0 + w0 * d0;
-    d = decay * (d0 + b * t);
-    v = decay * (b - w0 * (d0 + b * t));
-  } else {
-    const double root = w0 * std::sqrt(zeta * zeta - 1);
-    const double r1 = -zeta * w0 + root;
-    const double r2 = -zeta * w0 - root;
-    const double a = (v0 - r2 * d0) / (r1 - r2);
-    const double b = d0 - a;
-    d = a * std::exp(r1 * t) + b * std::exp(r2 * t);
-    v = a * r1 * std::exp(r1 * t) + b * r2 * std::exp(r2 * t);
+SpringPoint springPointAfter(const SpringShape& shape, const SpringPoint& start, double seconds) {
+  const double mass = shape.mass > 0 ? shape.mass : 1.0;
+  const double omega = std::sqrt(shape.stiffness / mass);
+  const double zeta = shape.damping / (2.0 * std::sqrt(shape.stiffness * mass));
+  const double x0 = start.offset;
+  const double v0 = start.velocity;
+  const double t = seconds;
+  if (zeta < 1.0) {
+    const double omegaD = omega * std::sqrt(1.0 - zeta * zeta);
+    const double decay = std::exp(-zeta * omega * t);
+    const double b = (v0 + zeta * omega * x0) / omegaD;
+    const double c = std::cos(omegaD * t);
+    const double s = std::sin(omegaD * t);
+    const double offset = decay * (x0 * c + b * s);
+    const double velocity =
+        decay * ((-zeta * omega) * (x0 * c + b * s) + (-x0 * omegaD * s + b * omegaD * c));
+    return {offset, velocity};
   }
-  return {to + d, v};
+  if (zeta == 1.0) {
+    const double decay = std::exp(-omega * t);
+    const double b = v0 + omega * x0;
+    return {decay * (x0 + b * t), decay * (b - omega * (x0 + b * t))};
+  }
+  const double root = omega * std::sqrt(zeta * zeta - 1.0);
+  const double r1 = -zeta * omega + root;
+  const double r2 = -zeta * omega - root;
+  const double a = (v0 - r2 * x0) / (r1 - r2);
+  const double b = x0 - a;
+  const double e1 = std::exp(r1 * t);
+  const double e2 = std::exp(r2 * t);
+  return {a * e1 + b * e2, a * r1 * e1 + b * r2 * e2};
 }
 
-bool SpringCurve::isAtRest(double seconds, double tolerance) const {
-  const SpringSample sample = at(seconds);
-  return std::abs(sample.value - to) < tolerance && std::abs(sample.velocity) < tolerance * 10;
+bool springAtRest(const SpringPoint& point, double precision) {
+  // A speed that would cross the precision band within a frame or so still counts as moving.
+  return std::abs(point.offset) <= precision && std::abs(point.velocity) <= precision * 20.0;
 }
 
 }  // namespace keystrel::shell

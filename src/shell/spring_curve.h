@@ -2,30 +2,24 @@
 
 namespace keystrel::shell {
 
-// A spring's character: stiffness, damping and mass, as motion designers give them.
-struct SpringParams {
-  double stiffness = 100;
-  double damping = 10;
+// A damped spring: the pull towards its rest, the drag against moving, and the weight.
+struct SpringShape {
+  double stiffness = 170;
+  double damping = 26;
   double mass = 1;
 };
 
-// Where a value on a spring is and how fast it moves (units per second).
-struct SpringSample {
-  double value = 0;
+// Where a spring is, as its distance from rest and its speed (units per second).
+struct SpringPoint {
+  double offset = 0;
   double velocity = 0;
 };
 
-// One spring movement as a closed form of the time since it began, so that a drawing can ask
-// for any moment without stepping: from `from` with `velocity` towards `to`.
-struct SpringCurve {
-  double from = 0;
-  double to = 0;
-  double velocity = 0;  // at the start, units per second
-  SpringParams params;
+// The spring's point `seconds` after it was at `start`, solved exactly rather than stepped,
+// so that it lands in the same place whatever the frame rate.
+SpringPoint springPointAfter(const SpringShape& shape, const SpringPoint& start, double seconds);
 
-  SpringSample at(double seconds) const;
-  // Within `tolerance` of the end and moving slower than ten tolerances a second.
-  bool isAtRest(double seconds, double tolerance) const;
-};
+// Close enough to rest to stop moving: within `precision` of it and barely moving.
+bool springAtRest(const SpringPoint& point, double precision);
 
 }  // namespace keystrel::shell

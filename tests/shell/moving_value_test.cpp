@@ -2,33 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/spring_curve.h"
-
 namespace keystrel::shell {
 namespace {
-
-TEST(SpringCurve, SettlesOnItsTargetWhateverTheDamping) {
-  // Under-damped, critically damped and over-damped springs all come to rest at the end.
-  for (const SpringParams params :
-       {SpringParams{420, 22, 1}, SpringParams{100, 20, 1}, SpringParams{100, 40, 1}}) {
-    const SpringCurve curve{0.4, 1, 0, params};
-    EXPECT_DOUBLE_EQ(curve.at(0).value, 0.4);
-    EXPECT_NEAR(curve.at(6).value, 1, 1e-4) << params.damping;
-    EXPECT_TRUE(curve.isAtRest(6, 0.001)) << params.damping;
-    EXPECT_FALSE(curve.isAtRest(0.02, 0.001)) << params.damping;
-  }
-}
-
-TEST(SpringCurve, AnUnderDampedSpringOvershootsAndItsSpeedMatchesItsPath) {
-  const SpringCurve curve{0, 1, 0, {500, 18, 1}};
-  double highest = 0;
-  for (int ms = 0; ms < 600; ++ms)
-    highest = std::max(highest, curve.at(ms / 1000.0).value);
-  EXPECT_GT(highest, 1.1);
-  const double t = 0.05;
-  const double slope = (curve.at(t + 1e-6).value - curve.at(t - 1e-6).value) / 2e-6;
-  EXPECT_NEAR(curve.at(t).velocity, slope, 1e-3);
-}
 
 TEST(MovingValue, ASpringThatInterruptsAnotherKeepsItsPlaceAndSpeed) {
   MovingValue value(0);

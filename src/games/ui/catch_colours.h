@@ -1,25 +1,21 @@
 #pragma once
 
-#include <array>
-
 #include <QColor>
 
 #include "games/catch_palette.h"
-#include "shell/resolved_theme.h"
+#include "games/ui/game_palette.h"
 
 namespace keystrel::games::ui {
 
-// The garden's colours converted for one theme, once per theme for the whole program.
+// The garden's colours in the theme in use.
 class CatchColours {
  public:
-  static const CatchColours& of(shell::ResolvedTheme theme);
-  QColor operator[](CatchColour colour) const {
-    return m_colours[static_cast<std::size_t>(colour)];
-  }
+  explicit CatchColours(const shell::ui::Palette& palette) : m_palette(palette) {}
+  QColor operator[](CatchColour colour) const { return gameColour(m_palette, colour); }
+  QColor operator[](GameColour colour) const { return gameColour(m_palette, colour); }
 
  private:
-  explicit CatchColours(shell::ResolvedTheme theme);
-  std::array<QColor, kCatchColourCount> m_colours;
+  const shell::ui::Palette& m_palette;
 };
 
 }  // namespace keystrel::games::ui

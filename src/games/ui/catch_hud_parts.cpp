@@ -107,7 +107,7 @@ QSize LivesHearts::sizeHint() const {
 void LivesHearts::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QColor heart = CatchColours::of(m_palette.theme())[CatchColour::Heart];
+  const QColor heart = CatchColours(m_palette)[CatchColour::Heart];
   const double top = (height() - kHeartPx) / 2.0;
   for (int i = 0; i < 3; ++i) {
     const QRectF box(i * (kHeartPx + shell::ui::kSpace1) + 1.5, top + 1.5, kHeartPx - 3,

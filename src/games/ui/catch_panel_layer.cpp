@@ -76,7 +76,7 @@ void CatchPanelLayer::place() {
 
 void CatchPanelLayer::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QColor ink = CatchColours::of(m_palette.theme())[CatchColour::Ink];
+  const QColor ink = CatchColours(m_palette)[GameColour::Ink];
   painter.fillRect(rect(), shell::ui::withOpacity(ink, 0.25));
 }
 

@@ -41,8 +41,8 @@ constexpr double kCapShadow = 4;
 constexpr double kAnticipateAt = 0.7;
 constexpr double kCornerRadius = shell::ui::kRadius2ExtraLarge;
 
-const CatchColours& coloursOf(const shell::ui::Palette& palette) {
-  return CatchColours::of(palette.theme());
+CatchColours coloursOf(const shell::ui::Palette& palette) {
+  return CatchColours(palette);
 }
 
 // A filled shape in one colour, blurred by `sigma`, over the whole of a picture of `size`.
@@ -300,7 +300,7 @@ void CatchPlayArea::hideEvent(QHideEvent* event) {
 }
 
 void CatchPlayArea::paintEvent(QPaintEvent* event) {
-  const CatchColours& colours = coloursOf(m_palette);
+  const CatchColours colours = coloursOf(m_palette);
   const QSizeF area = size();
   m_backdrop.paint(*this, event->region(),
                    [&](QPainter& painter) { paintGardenBackdrop(painter, area, colours); });
@@ -324,7 +324,7 @@ void CatchPlayArea::paintClouds(QPainter& painter) const {
 
 void CatchPlayArea::paintFlowers(QPainter& painter) const {
   const QSizeF area = size();
-  const CatchColours& colours = coloursOf(m_palette);
+  const CatchColours colours = coloursOf(m_palette);
   painter.save();
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   for (int flower = 0; flower < kFlowerCount; ++flower) {
@@ -373,7 +373,7 @@ void CatchPlayArea::paintTarget(QPainter& painter) const {
   if (!word) {
     const auto key = keyboard::targetForCharacter(target.text, m_layout());
     const QColor colour =
-        key ? m_palette.color(key->finger) : coloursOf(m_palette)[CatchColour::Ink];
+        key ? m_palette.color(key->finger) : coloursOf(m_palette)[GameColour::Ink];
     const QPixmap picture = keyCapPicture(target.text, colour, keyCapSide(area), ratio);
     const QSizeF pictureSize = picture.deviceIndependentSize();
     painter.drawPixmap(QPointF(-pictureSize.width() / 2, -pictureSize.height() / 2), picture);

@@ -80,7 +80,7 @@ void RabbitFigure::paintEvent(QPaintEvent*) {
   const QRectF box((width() - side) / 2, height() - side, side, side);
   RabbitFrame frame = m_rabbit.frameAt(m_motion.nowMs(), 0, true);
   frame.gaze = m_lookX;
-  paintRabbit(painter, box, frame, CatchColours::of(m_palette.theme()));
+  paintRabbit(painter, box, frame, CatchColours(m_palette));
 }
 
 }  // namespace keystrel::games::ui

@@ -1,10 +1,12 @@
 #include "shell/ui/motion.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "shell/cubic_bezier.h"
+#include "shell/ui/spring.h"
 #include "shell/ui/tween.h"
 #include "support/manual_frame_clock.h"
 
@@ -90,6 +92,84 @@ TEST_F(MotionFixture, ReducedMotionBringsRunningTweensToRestAtOnce) {
 
   tween.animateTo(2);
   EXPECT_EQ(tween.value(), 2.0);
+}
+
+struct SpringCase {
+  const char* name;
+  SpringShape shape;
+  double from;
+  double to;
+  bool overshoots;
+};
+
+// Runs a spring frame by frame until it rests, noting how far past the target it went.
+double furthestPast(testing::ManualFrameClock& clock, Spring& spring, double to, double from) {
+  double furthest = 0;
+  for (int frame = 0; frame < 600 && spring.isRunning(); ++frame) {
+    clock.tick(Motion::kFrameMs);
+    furthest = std::max(furthest, (spring.value() - to) * (to > from ? 1 : -1));
+  }
+  return furthest;
+}
+
+TEST_F(MotionFixture, ASpringSettlesExactlyOnItsTargetAndStopsAskingForFrames) {
+  const SpringCase cases[] = {
+      {"a bouncy pop", {500, 18, 1}, 1.35, 1, true},
+      {"a panel's entry", {380, 28, 1}, 14, 0, true},
+      {"heavy and slow", {140, 20, 0.9}, 0, 0.84, true},
+      {"critically damped", {100, 20, 1}, 0, 1, false},
+      {"overdamped", {100, 60, 1}, 1, 0, false},
+  };
+  for (const SpringCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Spring spring(motion, c.shape);
+    spring.jumpTo(c.from);
+    spring.animateTo(c.to);
+    ASSERT_TRUE(clock.frameRequested());
+    const double past = furthestPast(clock, spring, c.to, c.from);
+    EXPECT_EQ(past > 0.001, c.overshoots) << past;
+    EXPECT_FALSE(spring.isRunning());
+    EXPECT_EQ(spring.value(), c.to);
+    EXPECT_FALSE(clock.frameRequested());
+  }
+}
+
+// Solved rather than stepped: long or short frames put it in the same place.
+TEST_F(MotionFixture, ASpringIsWhereTimeSaysWhateverTheFrames) {
+  Spring coarse(motion, {380, 28, 1});
+  Spring fine(motion, {380, 28, 1});
+  coarse.animateTo(10);
+  clock.tick(90);
+  const double oneFrame = coarse.value();
+  coarse.jumpTo(0);
+  fine.animateTo(10);
+  for (int i = 0; i < 18; ++i)
+    clock.tick(5);
+  EXPECT_DOUBLE_EQ(fine.value(), oneFrame);
+  EXPECT_GT(oneFrame, 0.0);
+}
+
+TEST_F(MotionFixture, ASpringTurnedBackMidWayKeepsItsSpeedAtFirst) {
+  Spring spring(motion, {170, 26, 1});
+  spring.animateTo(10);
+  clock.tick(48);
+  const double turnedAt = spring.value();
+  spring.animateTo(0);
+  clock.tick(16);
+  EXPECT_GT(spring.value(), turnedAt);  // still carried towards 10
+  furthestPast(clock, spring, 0, 10);
+  EXPECT_EQ(spring.value(), 0.0);
+}
+
+TEST_F(MotionFixture, ReducedMotionBringsRunningSpringsToRestAtOnce) {
+  Spring spring(motion, {500, 18, 1});
+  spring.animateFrom(1.35, 1);
+  clock.tick(16);
+  motion.setReducedMotion(true);
+  EXPECT_EQ(spring.value(), 1.0);
+  EXPECT_FALSE(clock.frameRequested());
+  spring.animateFrom(0.4, 1);
+  EXPECT_EQ(spring.value(), 1.0);
 }
 
 }  // namespace

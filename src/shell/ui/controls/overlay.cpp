@@ -123,7 +123,7 @@ void Overlay::dismiss() {
 }
 
 void Overlay::restoreFocus() {
-  if (canTakeFocus(m_returnFocus)) {
+  if (canTakeFocus(m_returnFocus) && returnsFocusTo(*m_returnFocus)) {
     m_returnFocus->setFocus(Qt::OtherFocusReason);
   } else if (m_stack && !m_stack->open.isEmpty()) {
     m_stack->open.last()->focusInside();

@@ -65,6 +65,11 @@ class Overlay : public QWidget {
   virtual QRect panelGeometry(const QRect& area, double progress) const = 0;
   // Lets a subclass fade or move more than the panel's place.
   virtual void progressChanged(double progress) { (void)progress; }
+  // Whether closing may give the focus back to `widget`, the control that had it on opening.
+  virtual bool returnsFocusTo(const QWidget& widget) const {
+    (void)widget;
+    return true;
+  }
   void relayout();
 
   bool event(QEvent* event) override;

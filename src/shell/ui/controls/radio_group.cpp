@@ -7,26 +7,6 @@
 #include "shell/ui/flow_layout.h"
 
 namespace keystrel::shell::ui {
-namespace {
-
-std::optional<RadioMove> moveForKey(int key) {
-  switch (key) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      return RadioMove::Next;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-      return RadioMove::Previous;
-    case Qt::Key_Home:
-      return RadioMove::First;
-    case Qt::Key_End:
-      return RadioMove::Last;
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
 
 RadioGroup::RadioGroup(const Palette& palette, const QString& accessibleName,
                        const QVector<RadioOption>& options, Qt::Orientation orientation,
@@ -138,7 +118,7 @@ void RadioGroup::updateTabStop() {
 }
 
 void RadioGroup::keyPressEvent(QKeyEvent* event) {
-  const std::optional<RadioMove> move = moveForKey(event->key());
+  const std::optional<RadioMove> move = radioMoveForKey(event->key());
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   if (!move || modifiers != Qt::NoModifier) {
     QWidget::keyPressEvent(event);

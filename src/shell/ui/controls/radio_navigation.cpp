@@ -1,5 +1,7 @@
 #include "shell/ui/controls/radio_navigation.h"
 
+#include <QtCore/qnamespace.h>
+
 namespace keystrel::shell::ui {
 namespace {
 
@@ -14,6 +16,23 @@ std::optional<int> stepFrom(const std::vector<bool>& enabled, int from, int step
 }
 
 }  // namespace
+
+std::optional<RadioMove> radioMoveForKey(int key) {
+  switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return RadioMove::Next;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      return RadioMove::Previous;
+    case Qt::Key_Home:
+      return RadioMove::First;
+    case Qt::Key_End:
+      return RadioMove::Last;
+    default:
+      return std::nullopt;
+  }
+}
 
 std::optional<int> radioMoveTarget(const std::vector<bool>& enabled, int from, RadioMove move) {
   const int count = static_cast<int>(enabled.size());

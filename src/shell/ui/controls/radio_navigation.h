@@ -9,6 +9,10 @@ namespace keystrel::shell::ui {
 // wrapping round; Home and End go to the ends. Disabled options are passed over.
 enum class RadioMove { Next, Previous, First, Last };
 
+// The move a key makes (a Qt::Key): Right and Down the next, Left and Up the previous, Home and
+// End the ends; none for any other key.
+std::optional<RadioMove> radioMoveForKey(int key);
+
 // The option a move from `from` lands on, given which options are enabled; none when no
 // option is enabled. `from` may be -1 (nothing focused).
 std::optional<int> radioMoveTarget(const std::vector<bool>& enabled, int from, RadioMove move);
