@@ -10,12 +10,16 @@
 #include "games/game_sound.h"
 #include "games/ui/catch_hud.h"
 #include "games/ui/catch_level_intro.h"
-#include "games/ui/catch_panel_layer.h"
 #include "games/ui/catch_play_area.h"
 #include "games/ui/catch_result_view.h"
+#include "games/ui/challenge_settings_panel.h"
+#include "games/ui/game_panel.h"
+#include "games/ui/pause_overlay.h"
 #include "games/ui/rabbit_figure.h"
+#include "games/ui/sound_toggle.h"
 #include "input/key_conversion.h"
 #include "keyboard/ui/practice_aids_panel.h"
+#include "records/stored_values.h"
 #include "shell/interface_preferences.h"
 #include "shell/navigation.h"
 #include "shell/ui/animation.h"
@@ -66,7 +70,7 @@ class CatchGameView::FallFrames : public shell::ui::Animation {
   bool m_running = false;
 };
 
-CatchGameView::CatchGameView(shell::ui::AppContext& context, QWidget* parent)
+CatchGameView::CatchGameView(shell::ui::AppContext& context, QWidget& page, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
     , m_save(context.records, context.wallClock)
@@ -80,7 +84,6 @@ CatchGameView::CatchGameView(shell::ui::AppContext& context, QWidget* parent)
           context.palette, context.motion,
           [this]() -> const keyboard::KeyboardLayout& { return layout(); }, m_stage))
     , m_aids(new keyboard::ui::PracticeAidsPanel(context, m_stage))
-    , m_layer(new CatchPanelLayer(context.palette, m_stage))
     , m_later(context.timers) {
   m_engine = std::make_unique<CatchEngine>(
       GameServices{context.clock, context.timers, context.random,
@@ -103,47 +106,13 @@ CatchGameView::CatchGameView(shell::ui::AppContext& context, QWidget* parent)
   stageColumn->addWidget(m_aids);
   column->addWidget(m_stage, 1);
 
-  m_intro = makeIntro();
-  m_levelIntro = new CatchLevelIntro(context.palette, context.motion, m_layer);
-  m_challenge = new QWidget(m_layer);
-  m_pause = makePause();
-  m_result = new CatchResultView(context.palette, m_layer);
-  for (QWidget* panel : {m_intro, static_cast<QWidget*>(m_levelIntro), m_challenge, m_pause,
-                         static_cast<QWidget*>(m_result)})
-    m_layer->addPanel(panel);
+  makePanels(page);
 
   connect(m_hud, &CatchHud::backToPlay, this, &CatchGameView::leave);
   connect(m_hud, &CatchHud::pauseClicked, this, [this] {
     playButton();
     m_engine->pause();
   });
-  connect(m_levelIntro, &CatchLevelIntro::levelChosen, this, &CatchGameView::openLevelIntro);
-  connect(m_levelIntro, &CatchLevelIntro::modeChosen, this,
-          [this](CatchMode mode) { m_save.setMode(mode); });
-  connect(m_levelIntro, &CatchLevelIntro::letsGo, this, [this] {
-    playButton();
-    startLevel();
-  });
-  connect(m_levelIntro, &CatchLevelIntro::startChallenge, this, [this] {
-    playButton();
-    showPanel(Panel::Challenge);
-  });
-  connect(m_result, &CatchResultView::again, this, [this] {
-    playButton();
-    m_engine->restart();
-    showPanel(Panel::Round);
-  });
-  connect(m_result, &CatchResultView::next, this, [this] {
-    playButton();
-    if (m_engine->state().session &&
-        std::holds_alternative<CatchChallengeSession>(*m_engine->state().session)) {
-      showPanel(Panel::Challenge);
-      return;
-    }
-    if (const CatchLevel* next = nextCatchLevel(m_levelId)) openLevelIntro(next->id);
-  });
-  connect(m_result, &CatchResultView::backToPlay, this, &CatchGameView::leave);
-
   shell::ui::WindowKeys::listen(
       *this, [this](const input::KeyEvent& key, input::KeyFocus) { return handleKey(key); });
 
@@ -181,78 +150,127 @@ CatchPool CatchGameView::currentPool() const {
   return catchLevelPool(*catchLevelById(m_levelId), weakKeys(), layout());
 }
 
-QWidget* CatchGameView::shownPanel() const {
-  return m_layer->shownPanel();
+GamePanel* CatchGameView::shownPanel() const {
+  for (GamePanel* each : {m_intro, m_levelPanel, static_cast<GamePanel*>(m_challenge),
+                          static_cast<GamePanel*>(m_pause), m_resultPanel}) {
+    if (each->isOpen()) return each;
+  }
+  return nullptr;
 }
 
-QWidget* CatchGameView::makeIntro() {
+void CatchGameView::makePanels(QWidget& page) {
   const shell::ui::Palette& palette = m_context.palette;
-  auto* panel = new QWidget(m_layer);
-  auto* column = new QVBoxLayout(panel);
-  column->setSpacing(shell::ui::kSpace3);
-  auto* rabbit = new RabbitFigure(palette, m_context.motion, RabbitMood::Happy, panel);
+  shell::ui::Motion& motion = m_context.motion;
+
+  m_intro = new GamePanel(palette, motion, page, *m_stage, GamePanelSize::Medium,
+                          QStringLiteral("Meet your typing buddy"));
+  auto* rabbit = new RabbitFigure(palette, motion, RabbitMood::Happy);
   rabbit->setFixedSize(kIntroRabbitPx, kIntroRabbitPx);
-  column->addWidget(rabbit, 0, Qt::AlignHCenter);
-  auto* title = new shell::ui::HeadingLabel(QStringLiteral("Meet your typing buddy"), 2, panel);
-  shell::ui::applyTextStyle(title, palette, shell::ui::kHeadingText);
-  column->addWidget(title);
-  column->addWidget(shell::ui::wrappedLabel(
+  m_intro->addAboveTitle(rabbit);
+  m_intro->addContent(shell::ui::wrappedLabel(
       QStringLiteral("Letters fall from the sky. Press the right key before one reaches the "
                      "ground, and the rabbit catches it."),
-      palette, shell::ui::kMutedText, panel));
-  column->addWidget(shell::ui::wrappedLabel(
+      palette, shell::ui::kMutedText));
+  m_intro->addContent(shell::ui::wrappedLabel(
       QStringLiteral("The keyboard and the hands below show you which finger to use."), palette,
-      shell::ui::kMutedText, panel));
+      shell::ui::kMutedText));
   auto* play = new Button(palette, QStringLiteral("Let’s play"), shell::ui::kPrimaryButton,
-                          shell::ui::kLargeButton, panel);
+                          shell::ui::kLargeButton);
   play->setIconName(QStringLiteral("play"));
-  column->addWidget(play);
+  m_intro->addContent(play);
   connect(play, &Button::clicked, this, [this] {
     playButton();
     m_save.markIntroSeen();
     openLevelIntro(m_levelId);
   });
-  return panel;
-}
 
-QWidget* CatchGameView::makePause() {
-  const shell::ui::Palette& palette = m_context.palette;
-  auto* panel = new QWidget(m_layer);
-  auto* column = new QVBoxLayout(panel);
-  column->setSpacing(shell::ui::kSpace3);
-  auto* title = new shell::ui::HeadingLabel(QStringLiteral("Paused"), 2, panel);
-  shell::ui::applyTextStyle(title, palette, shell::ui::kHeadingText);
-  column->addWidget(title);
-  column->addWidget(shell::ui::wrappedLabel(QStringLiteral("The target is waiting where it was."),
-                                            palette, shell::ui::kMutedText, panel));
-  auto* resume = new Button(palette, QStringLiteral("Resume"), shell::ui::kPrimaryButton,
-                            shell::ui::kStandardButton, panel);
-  resume->setIconName(QStringLiteral("play"));
-  auto* restart = new Button(palette, QStringLiteral("Restart round"), shell::ui::kOutlineButton,
-                             shell::ui::kStandardButton, panel);
-  restart->setIconName(QStringLiteral("rotate-ccw"));
-  restart->setObjectName(QStringLiteral("restart"));
-  auto* finish = new Button(palette, QStringLiteral("Finish and see result"),
-                            shell::ui::kOutlineButton, shell::ui::kStandardButton, panel);
-  finish->setObjectName(QStringLiteral("finish"));
-  auto* exit = new Button(palette, QStringLiteral("Exit to Play"), shell::ui::kGhostButton,
-                          shell::ui::kStandardButton, panel);
-  for (Button* button : {resume, restart, finish, exit})
-    column->addWidget(button);
-  connect(resume, &Button::clicked, this, [this] {
+  m_levelPanel = new GamePanel(palette, motion, page, *m_stage, GamePanelSize::Large, QString());
+  m_levelIntro = new CatchLevelIntro(palette, motion);
+  m_levelPanel->addAboveTitle(m_levelIntro->head());
+  m_levelPanel->addContent(m_levelIntro);
+  m_levelSound = new SoundToggle(palette);
+  m_levelIntro->soundSlot()->addWidget(m_levelSound);
+  connect(m_levelSound, &SoundToggle::toggleRequested, this, &CatchGameView::toggleSound);
+  connect(m_levelIntro, &CatchLevelIntro::levelChosen, this, &CatchGameView::openLevelIntro);
+  connect(m_levelIntro, &CatchLevelIntro::modeChosen, this,
+          [this](CatchMode mode) { m_save.setMode(mode); });
+  connect(m_levelIntro, &CatchLevelIntro::letsGo, this, [this] {
+    playButton();
+    startLevel();
+  });
+  connect(m_levelIntro, &CatchLevelIntro::startChallenge, this, [this] {
+    playButton();
+    showPanel(Panel::Challenge);
+  });
+
+  m_challenge = new ChallengeSettingsPanel(palette, motion, page, *m_stage);
+  connect(m_challenge, &ChallengeSettingsPanel::settingsChanged, this,
+          [this](const ChallengeSettings& settings) {
+            m_save.setChallengeSettings(settings);
+            m_challenge->setSettings(m_save.save()->challengeSettings);
+          });
+  connect(m_challenge, &ChallengeSettingsPanel::startRequested, this, [this] {
+    playButton();
+    startChallenge();
+  });
+  connect(m_challenge, &ChallengeSettingsPanel::soundToggleRequested, this,
+          &CatchGameView::toggleSound);
+  connect(m_challenge, &ChallengeSettingsPanel::backRequested, this, [this] {
+    playButton();
+    openLevelIntro(m_levelId);
+  });
+
+  m_pause = new PauseOverlay(palette, motion, page, *m_stage);
+  connect(m_pause, &PauseOverlay::resumeRequested, this, [this] {
     playButton();
     m_engine->resume();
   });
-  connect(restart, &Button::clicked, this, [this] {
+  connect(m_pause, &PauseOverlay::restartRequested, this, [this] {
     playButton();
     m_engine->restart();
   });
-  connect(finish, &Button::clicked, this, [this] {
+  connect(m_pause, &PauseOverlay::finishRequested, this, [this] {
     playButton();
     m_engine->finish();
   });
-  connect(exit, &Button::clicked, this, &CatchGameView::leave);
-  return panel;
+  connect(m_pause, &PauseOverlay::exitRequested, this, &CatchGameView::leave);
+  connect(m_pause, &GamePanel::escapePressed, this, &CatchGameView::pauseOrResume);
+
+  m_resultPanel = new GamePanel(palette, motion, page, *m_stage, GamePanelSize::Medium, QString());
+  m_result = new CatchResultView(palette);
+  m_resultPanel->addAboveTitle(m_result->stars());
+  m_resultPanel->addContent(m_result);
+  connect(m_result, &CatchResultView::again, this, [this] {
+    playButton();
+    m_engine->restart();
+    showPanel(Panel::Round);
+  });
+  connect(m_result, &CatchResultView::next, this, [this] {
+    playButton();
+    if (m_engine->state().session &&
+        std::holds_alternative<CatchChallengeSession>(*m_engine->state().session)) {
+      showPanel(Panel::Challenge);
+      return;
+    }
+    if (const CatchLevel* next = nextCatchLevel(m_levelId)) openLevelIntro(next->id);
+  });
+  connect(m_result, &CatchResultView::backToPlay, this, &CatchGameView::leave);
+  showSoundState();
+  connect(&m_soundSwitch, &records::StoredValue::changed, this, &CatchGameView::showSoundState);
+}
+
+void CatchGameView::showSoundState() {
+  const bool on = m_soundSwitch.value()->on;
+  m_levelSound->setSoundOn(on);
+  m_challenge->setSoundOn(on);
+}
+
+void CatchGameView::present(GamePanel* panel) {
+  for (GamePanel* each : {m_intro, m_levelPanel, static_cast<GamePanel*>(m_challenge),
+                          static_cast<GamePanel*>(m_pause), m_resultPanel}) {
+    if (each != panel && each->isOpen()) each->dismiss();
+  }
+  if (panel && !panel->isOpen()) panel->open();
 }
 
 void CatchGameView::playButton() {
@@ -268,6 +286,7 @@ void CatchGameView::toggleSound() {
 void CatchGameView::openLevelIntro(int levelId) {
   m_levelId = catchLevelById(levelId) ? levelId : 1;
   m_levelIntro->show(*catchLevelById(m_levelId), currentPool(), *m_save.save(), layout());
+  m_levelPanel->setTitle(m_levelIntro->title());
   m_hud->showLevel(*catchLevelById(m_levelId));
   showPanel(Panel::LevelIntro);
 }
@@ -298,33 +317,33 @@ void CatchGameView::showPanel(Panel panel) {
 }
 
 void CatchGameView::refreshPanel() {
+  // Panels open over the stage once it is on the page; showing the view opens the first.
+  if (!isVisible()) return;
   switch (m_panel) {
     case Panel::Intro:
-      m_layer->showPanel(m_intro);
+      present(m_intro);
       return;
     case Panel::LevelIntro:
-      m_layer->showPanel(m_levelIntro, CatchPanelLayer::Width::Large);
+      present(m_levelPanel);
       return;
     case Panel::Challenge:
-      m_layer->showPanel(m_challenge, CatchPanelLayer::Width::Large);
+      m_challenge->setSettings(m_save.save()->challengeSettings);
+      m_challenge->setWeakKeyCount(static_cast<int>(weakKeys().size()));
+      present(m_challenge);
       return;
     case Panel::Round:
       break;
   }
   const RoundPhase phase = m_engine->state().phase;
   if (phase == RoundPhase::Paused) {
-    const bool challenge =
+    m_pause->setOffersFinish(
         m_engine->state().session &&
-        std::holds_alternative<CatchChallengeSession>(*m_engine->state().session);
-    m_pause->findChild<Button*>(QStringLiteral("finish"))->setVisible(challenge);
-    m_pause->findChild<Button*>(QStringLiteral("restart"))
-        ->setText(challenge ? QStringLiteral("Restart challenge")
-                            : QStringLiteral("Restart round"));
-    m_layer->showPanel(m_pause);
+        std::holds_alternative<CatchChallengeSession>(*m_engine->state().session));
+    present(m_pause);
   } else if (phase == RoundPhase::Complete) {
     showResult();
   } else {
-    m_layer->showPanel(nullptr);
+    present(nullptr);
   }
 }
 
@@ -338,7 +357,8 @@ void CatchGameView::showResult() {
   } else {
     m_result->showChallengeResult(std::get<CatchChallengeResult>(*result));
   }
-  m_layer->showPanel(m_result);
+  m_resultPanel->setTitle(m_result->title());
+  present(m_resultPanel);
 }
 
 void CatchGameView::engineChanged() {
@@ -383,6 +403,7 @@ void CatchGameView::pauseOrResume() {
 void CatchGameView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (QWidget* top = window()) top->installEventFilter(this);
+  refreshPanel();
 }
 
 void CatchGameView::hideEvent(QHideEvent* event) {

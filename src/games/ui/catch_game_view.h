@@ -30,7 +30,10 @@ class CatchHud;
 class CatchLevelIntro;
 class CatchPlayArea;
 class CatchResultView;
-class CatchPanelLayer;
+class ChallengeSettingsPanel;
+class GamePanel;
+class PauseOverlay;
+class SoundToggle;
 
 // Catch the Letter as one piece of a page: the head-up display, the stage (the garden and the
 // keyboard well) and the panel over it; it drives the engine, stores each finished round and
@@ -41,7 +44,8 @@ class CatchGameView : public QWidget {
  public:
   enum class Panel { Intro, LevelIntro, Challenge, Round };
 
-  explicit CatchGameView(shell::ui::AppContext& context, QWidget* parent = nullptr);
+  // `page` is the screen's page, kept inert while a panel is open.
+  CatchGameView(shell::ui::AppContext& context, QWidget& page, QWidget* parent = nullptr);
   ~CatchGameView() override;
 
   Panel panel() const { return m_panel; }
@@ -51,10 +55,13 @@ class CatchGameView : public QWidget {
   CatchPlayArea* playArea() const { return m_playArea; }
   CatchLevelIntro* levelIntro() const { return m_levelIntro; }
   CatchResultView* resultView() const { return m_result; }
-  QWidget* introPanel() const { return m_intro; }
-  QWidget* pausePanel() const { return m_pause; }
-  // The content of the panel on show, or null in a playing round.
-  QWidget* shownPanel() const;
+  GamePanel* introPanel() const { return m_intro; }
+  GamePanel* levelPanel() const { return m_levelPanel; }
+  ChallengeSettingsPanel* challengePanel() const { return m_challenge; }
+  PauseOverlay* pausePanel() const { return m_pause; }
+  GamePanel* resultPanel() const { return m_resultPanel; }
+  // The panel open now, or null in a playing round.
+  GamePanel* shownPanel() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,8 +84,9 @@ class CatchGameView : public QWidget {
   void refreshPanel();
   void playButton();
   void toggleSound();
-  QWidget* makeIntro();
-  QWidget* makePause();
+  void makePanels(QWidget& page);
+  void present(GamePanel* panel);
+  void showSoundState();
   CatchPool currentPool() const;
   QStringList weakKeys() const;
   const keyboard::KeyboardLayout& layout() const;
@@ -96,12 +104,14 @@ class CatchGameView : public QWidget {
   QWidget* m_stage;
   CatchPlayArea* m_playArea;
   keyboard::ui::PracticeAidsPanel* m_aids;
-  CatchPanelLayer* m_layer;
-  QWidget* m_intro;
-  CatchLevelIntro* m_levelIntro;
-  QWidget* m_challenge;
-  QWidget* m_pause;
-  CatchResultView* m_result;
+  GamePanel* m_intro = nullptr;
+  GamePanel* m_levelPanel = nullptr;
+  CatchLevelIntro* m_levelIntro = nullptr;
+  SoundToggle* m_levelSound = nullptr;
+  ChallengeSettingsPanel* m_challenge = nullptr;
+  PauseOverlay* m_pause = nullptr;
+  GamePanel* m_resultPanel = nullptr;
+  CatchResultView* m_result = nullptr;
 
   core::TimerGroup m_later;
 

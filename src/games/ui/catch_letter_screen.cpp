@@ -12,7 +12,7 @@ CatchLetterScreen::CatchLetterScreen(shell::ui::AppContext& context, QWidget* pa
                                 "in, Challenge mode gives you endless random practice."),
                  parent) {
   addGuardedPart([this, &context] {
-    m_game = new CatchGameView(context);
+    m_game = new CatchGameView(context, *this);
     return m_game;
   });
 }

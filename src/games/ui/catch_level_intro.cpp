@@ -43,10 +43,10 @@ CatchLevelIntro::CatchLevelIntro(const shell::ui::Palette& palette, shell::ui::M
                                  QWidget* parent)
     : QWidget(parent)
     , m_palette(palette)
-    , m_newSkill(new QWidget(this))
+    , m_head(new QWidget(this))
+    , m_newSkill(new QWidget(m_head))
     , m_celebrating(new RabbitFigure(palette, motion, RabbitMood::Celebrate, m_newSkill))
-    , m_eyebrow(label(palette, shell::ui::kHintText, this))
-    , m_title(new shell::ui::HeadingLabel(QString(), 2, this))
+    , m_eyebrow(label(palette, shell::ui::kHintText, m_head))
     , m_note(label(palette, shell::ui::kMutedText, this))
     , m_sampleHeading(label(palette, shell::ui::kHintText, this))
     , m_sample(new QWidget(this))
@@ -60,7 +60,11 @@ CatchLevelIntro::CatchLevelIntro(const shell::ui::Palette& palette, shell::ui::M
     , m_soundSlot(new QVBoxLayout())
     , m_startChallenge(new Button(palette, QStringLiteral("Start Challenge"),
                                   shell::ui::kOutlineButton, shell::ui::kStandardButton, this)) {
-  shell::ui::applyTextStyle(m_title, palette, shell::ui::kHeadingText);
+  auto* head = new QVBoxLayout(m_head);
+  head->setContentsMargins(0, 0, 0, 0);
+  head->setSpacing(shell::ui::kSpace3);
+  head->addWidget(m_newSkill);
+  head->addWidget(m_eyebrow);
   auto* columns = new QHBoxLayout(this);
   columns->setContentsMargins(0, 0, 0, 0);
   columns->setSpacing(shell::ui::kSpace6);
@@ -78,9 +82,6 @@ CatchLevelIntro::CatchLevelIntro(const shell::ui::Palette& palette, shell::ui::M
       QStringLiteral("You caught the letters. Now let’s catch whole words."), palette,
       shell::ui::kMutedText, m_newSkill));
   skillRow->addLayout(skillText, 1);
-  main->addWidget(m_newSkill);
-  main->addWidget(m_eyebrow);
-  main->addWidget(m_title);
   main->addWidget(m_note);
   main->addWidget(m_sampleHeading);
   new shell::ui::FlowLayout(m_sample, shell::ui::kSpace1_5, shell::ui::kSpace1_5);
@@ -160,7 +161,7 @@ void CatchLevelIntro::show(const CatchLevel& level, const CatchPool& pool, const
                            const keyboard::KeyboardLayout& layout) {
   m_newSkill->setVisible(showsNewSkill(level, save));
   m_eyebrow->setText(QStringLiteral("Level %1").arg(level.id));
-  m_title->setText(level.name);
+  m_titleText = level.name;
   m_note->setText(catchLevelNote(level, pool.fallback));
   showSample(level, pool, layout);
   for (const CatchLevel& each : catchLevels()) {

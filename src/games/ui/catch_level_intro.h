@@ -44,6 +44,9 @@ class CatchLevelIntro : public QWidget {
   // The side column's foot, where the screen puts the sound switch.
   QVBoxLayout* soundSlot() const { return m_soundSlot; }
   QString noteText() const;
+  // The panel's title is the level's name; above it go "New skill!" and "Level n".
+  QString title() const { return m_titleText; }
+  QWidget* head() const { return m_head; }
 
  Q_SIGNALS:
   void levelChosen(int id);
@@ -56,10 +59,11 @@ class CatchLevelIntro : public QWidget {
                   const keyboard::KeyboardLayout& layout);
 
   const shell::ui::Palette& m_palette;
+  QWidget* m_head;
   QWidget* m_newSkill;
   RabbitFigure* m_celebrating;
   QLabel* m_eyebrow;
-  QLabel* m_title;
+  QString m_titleText;
   QLabel* m_note;
   QLabel* m_sampleHeading;
   QWidget* m_sample;

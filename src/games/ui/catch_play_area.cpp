@@ -13,14 +13,17 @@
 #include "games/catch_announcements.h"
 #include "games/catch_fall.h"
 #include "games/ui/catch_colours.h"
+#include "games/ui/finger_instruction.h"
 #include "games/ui/garden_drawing.h"
 #include "games/ui/rabbit_drawing.h"
+#include "games/ui/word_chips.h"
 #include "keyboard/character_targets.h"
 #include "shell/ui/animation.h"
 #include "shell/ui/box_blur.h"
 #include "shell/ui/colour.h"
 #include "shell/ui/controls/live_announcer.h"
 #include "shell/ui/controls/radii.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
@@ -39,6 +42,9 @@ constexpr int kMaximumHeight = static_cast<int>(36 * kSceneRemPx);
 constexpr double kCapGlow = 12;
 constexpr double kCapShadow = 4;
 constexpr double kAnticipateAt = 0.7;
+constexpr int kPillTop = shell::ui::kSpace3;
+constexpr int kPillPadX = shell::ui::kSpace4;
+constexpr int kPillPadY = shell::ui::kSpace2;
 constexpr double kCornerRadius = shell::ui::kRadius2ExtraLarge;
 
 CatchColours coloursOf(const shell::ui::Palette& palette) {
@@ -156,7 +162,13 @@ CatchPlayArea::CatchPlayArea(const shell::ui::Palette& palette, shell::ui::Motio
     , m_layout(std::move(layout))
     , m_reducedMotion(motion.reducedMotion())
     , m_frames(std::make_unique<Frames>(motion, *this))
-    , m_announcer(new shell::ui::LiveAnnouncer(this)) {
+    , m_announcer(new shell::ui::LiveAnnouncer(this))
+    , m_chips(new WordChips(palette, motion, this))
+    , m_burst(new ParticleBurst(motion, this))
+    , m_instruction(new FingerInstruction(palette, this)) {
+  m_instruction->hide();
+  connect(m_chips, &WordChips::changed, this, qOverload<>(&QWidget::update));
+  connect(m_burst, &ParticleBurst::changed, this, qOverload<>(&QWidget::update));
   installAccessibility();
   setAccessibleName(QStringLiteral("Garden"));
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -205,6 +217,16 @@ void CatchPlayArea::setState(const CatchPlayAreaState& state) {
     }
   }
   if (!state.target) m_progress = 0;
+  if (state.target && state.target->text.size() > 1)
+    m_chips->setWord(state.target->text, state.cursor, state.targetState == TargetState::Caught,
+                     m_layout());
+  else
+    m_chips->clear();
+  const bool instructs =
+      state.target && state.targetState != TargetState::Caught && state.hint.has_value();
+  if (instructs) m_instruction->setHint(state.hint, m_layout());
+  m_instruction->setVisible(instructs);
+  placeInstruction();
   m_rabbit.follow(state.target ? std::optional(state.target->lane) : std::nullopt, now,
                   m_reducedMotion);
   const bool falling = state.target && state.targetState == TargetState::Falling;
@@ -213,6 +235,29 @@ void CatchPlayArea::setState(const CatchPlayAreaState& state) {
   announceChange(before);
   keepFrames();
   update();
+}
+
+void CatchPlayArea::setBurst(const std::optional<GameBurst>& burst) {
+  m_burst->setBurst(burst);
+}
+
+void CatchPlayArea::placeInstruction() {
+  const QSize size = m_instruction->sizeHint();
+  m_instruction->setGeometry((width() - size.width()) / 2, kPillTop + kPillPadY, size.width(),
+                             size.height());
+  update();
+}
+
+void CatchPlayArea::paintInstructionPill(QPainter& painter) const {
+  if (!m_instruction->isVisible()) return;
+  const QRectF pill =
+      QRectF(m_instruction->geometry()).adjusted(-kPillPadX, -kPillPadY, kPillPadX, kPillPadY);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(coloursOf(m_palette)[GameColour::Panel]);
+  painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+  painter.restore();
 }
 
 void CatchPlayArea::setProgress(double progress) {
@@ -287,6 +332,7 @@ std::optional<TargetLook> CatchPlayArea::targetLook() const {
 void CatchPlayArea::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   m_backdrop.forget();
+  placeInstruction();
 }
 
 void CatchPlayArea::showEvent(QShowEvent* event) {
@@ -309,6 +355,8 @@ void CatchPlayArea::paintEvent(QPaintEvent* event) {
   paintFlowers(painter);
   paintRabbit(painter, rabbitBox(area, rabbitFrame().across), rabbitFrame(), colours);
   paintTarget(painter);
+  m_burst->paint(painter, QRectF(rect()));
+  paintInstructionPill(painter);
   paintFrame(painter);
 }
 
@@ -377,6 +425,8 @@ void CatchPlayArea::paintTarget(QPainter& painter) const {
     const QPixmap picture = keyCapPicture(target.text, colour, keyCapSide(area), ratio);
     const QSizeF pictureSize = picture.deviceIndependentSize();
     painter.drawPixmap(QPointF(-pictureSize.width() / 2, -pictureSize.height() / 2), picture);
+  } else {
+    m_chips->paint(painter, QPointF(0, 0), WordChips::chipSizeFor(area.height()));
   }
   painter.restore();
 }

@@ -12,6 +12,7 @@
 #include "games/catch_round.h"
 #include "games/catch_scene.h"
 #include "games/rabbit_pose.h"
+#include "games/ui/particle_burst.h"
 #include "keyboard/key_target.h"
 #include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/drawing_cache.h"
@@ -26,6 +27,9 @@ class Palette;
 }  // namespace keystrel::shell::ui
 
 namespace keystrel::games::ui {
+
+class FingerInstruction;
+class WordChips;
 
 // What the engine shows the play area, apart from the fall clock.
 struct CatchPlayAreaState {
@@ -56,6 +60,8 @@ class CatchPlayArea : public QWidget, public shell::ui::AccessibleControl {
   ~CatchPlayArea() override;
 
   void setState(const CatchPlayAreaState& state);
+  // The burst of a catch, made by the screen; a new id starts a new one.
+  void setBurst(const std::optional<GameBurst>& burst);
   // The fall clock's progress, 0 to 1, every display frame while the target falls.
   void setProgress(double progress);
 
@@ -63,6 +69,8 @@ class CatchPlayArea : public QWidget, public shell::ui::AccessibleControl {
   // True while the play area asks for display frames.
   bool isAnimating() const;
   QString lastAnnouncement() const;
+  const WordChips& wordChips() const { return *m_chips; }
+  FingerInstruction* fingerInstruction() const { return m_instruction; }
   // Where the rabbit and the target are drawn now, for tests and the burst.
   RabbitFrame rabbitFrame() const;
   std::optional<TargetLook> targetLook() const;
@@ -94,6 +102,8 @@ class CatchPlayArea : public QWidget, public shell::ui::AccessibleControl {
   void paintFlowers(QPainter& painter) const;
   void paintTarget(QPainter& painter) const;
   void paintFrame(QPainter& painter) const;
+  void paintInstructionPill(QPainter& painter) const;
+  void placeInstruction();
 
   const shell::ui::Palette& m_palette;
   shell::ui::Motion& m_motion;
@@ -101,6 +111,9 @@ class CatchPlayArea : public QWidget, public shell::ui::AccessibleControl {
   const bool m_reducedMotion;
   std::unique_ptr<Frames> m_frames;
   shell::ui::LiveAnnouncer* m_announcer;
+  WordChips* m_chips;
+  ParticleBurst* m_burst;
+  FingerInstruction* m_instruction;
   shell::ui::DrawingCache m_backdrop{shell::ui::DrawingCache::Cover::Opaque};
 
   CatchPlayAreaState m_state;

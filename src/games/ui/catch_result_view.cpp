@@ -37,7 +37,6 @@ CatchResultView::CatchResultView(const shell::ui::Palette& palette, QWidget* par
     : QWidget(parent)
     , m_palette(palette)
     , m_stars(new course::ui::StarRating(palette, 0, course::ui::kStarRatingLg, this))
-    , m_title(new shell::ui::HeadingLabel(QString(), 2, this))
     , m_text(shell::ui::wrappedLabel(QString(), palette, shell::ui::kMutedText, this))
     , m_badgesHeading(shell::ui::wrappedLabel(QStringLiteral("Personal bests"), palette,
                                               shell::ui::kHintText, this))
@@ -51,14 +50,9 @@ CatchResultView::CatchResultView(const shell::ui::Palette& palette, QWidget* par
                         this))
     , m_back(new Button(palette, QStringLiteral("Back to Play"), shell::ui::kGhostButton,
                         shell::ui::kStandardButton, this)) {
-  shell::ui::applyTextStyle(m_title, palette, shell::ui::kHeadingText);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(shell::ui::kSpace3);
-  column->addWidget(m_stars, 0, Qt::AlignHCenter);
-  m_title->setAlignment(Qt::AlignHCenter);
-  m_text->setAlignment(Qt::AlignHCenter);
-  column->addWidget(m_title);
   column->addWidget(m_text);
   column->addWidget(m_badgesHeading);
   new shell::ui::FlowLayout(m_badges, shell::ui::kSpace2, shell::ui::kSpace2);
@@ -78,8 +72,8 @@ CatchResultView::CatchResultView(const shell::ui::Palette& palette, QWidget* par
   connect(m_back, &Button::clicked, this, &CatchResultView::backToPlay);
 }
 
-QString CatchResultView::title() const {
-  return m_title->text();
+QWidget* CatchResultView::stars() const {
+  return m_stars;
 }
 
 QString CatchResultView::text() const {
@@ -124,7 +118,7 @@ void CatchResultView::showLevelResult(const CatchLevelResult& result, int roundL
   const bool words = result.kind == CatchLevelKind::Words;
   const ResultWords said = catchLevelResultWords(result.stars, result.kind);
   m_stars->setStars(result.stars);
-  m_title->setText(said.title);
+  m_titleText = said.title;
   m_text->setText(said.text);
   m_badgesHeading->hide();
   if (result.newBest) addBadge(catchPersonalBestLabel(PersonalBest::Score));
@@ -149,7 +143,7 @@ void CatchResultView::showChallengeResult(const CatchChallengeResult& result) {
   const ResultWords said =
       catchChallengeResultWords(result.stars, isEndless(result.settings), result.elapsedMs);
   m_stars->setStars(result.stars);
-  m_title->setText(said.title);
+  m_titleText = said.title;
   m_text->setText(said.text);
   for (const PersonalBest best : result.newBests)
     addBadge(catchPersonalBestLabel(best));

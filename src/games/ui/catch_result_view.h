@@ -32,7 +32,9 @@ class CatchResultView : public QWidget {
                        bool nextOpen);
   void showChallengeResult(const CatchChallengeResult& result);
 
-  QString title() const;
+  // The panel's title; the stars go above it.
+  QString title() const { return m_titleText; }
+  QWidget* stars() const;
   QString text() const;
   QStringList tileTexts() const;
   shell::ui::Button* againButton() const { return m_again; }
@@ -51,7 +53,7 @@ class CatchResultView : public QWidget {
 
   const shell::ui::Palette& m_palette;
   course::ui::StarRating* m_stars;
-  QLabel* m_title;
+  QString m_titleText;
   QLabel* m_text;
   QLabel* m_badgesHeading;
   QWidget* m_badges;

@@ -14,6 +14,8 @@
 #include "games/ui/catch_level_intro.h"
 #include "games/ui/catch_play_area.h"
 #include "games/ui/catch_result_view.h"
+#include "games/ui/game_panel.h"
+#include "games/ui/pause_overlay.h"
 #include "shell/navigation.h"
 #include "shell/ui/controls/button.h"
 #include "support/shell_services.h"
@@ -90,8 +92,8 @@ TEST_F(CatchScreenTest, ALevelPlayedThroughIsStoredWithItsKeystrokes) {
   services.timers.advance(CatchTimings::kAfterCatchMs);
 
   EXPECT_EQ(game->engine().state().phase, RoundPhase::Complete);
-  EXPECT_EQ(game->shownPanel(), game->resultView());
-  EXPECT_EQ(game->resultView()->title(), QStringLiteral("Brilliant catching!"));
+  EXPECT_EQ(game->shownPanel(), game->resultPanel());
+  EXPECT_EQ(game->resultPanel()->title(), QStringLiteral("Brilliant catching!"));
   EXPECT_TRUE(game->resultView()->tileTexts().contains(QStringLiteral("Caught 8/8")));
   EXPECT_TRUE(game->resultView()->nextButton()->isEnabled());
   const CatchSave save = stored();
@@ -115,7 +117,7 @@ TEST_F(CatchScreenTest, EscapePausesAndResumesARoundAndLeavingRecordsNothing) {
   type(game->engine().state().target->text);
   press(Qt::Key_Escape);
   EXPECT_EQ(game->engine().state().phase, RoundPhase::Paused);
-  EXPECT_EQ(game->shownPanel(), game->pausePanel());
+  EXPECT_EQ(game->shownPanel(), static_cast<GamePanel*>(game->pausePanel()));
   press(Qt::Key_Escape);
   EXPECT_EQ(game->engine().state().phase, RoundPhase::Playing);
   EXPECT_EQ(game->shownPanel(), nullptr);
