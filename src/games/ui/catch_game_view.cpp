@@ -8,6 +8,7 @@
 #include "course/weak_keys.h"
 #include "games/catch_screen_texts.h"
 #include "games/game_sound.h"
+#include "games/ui/catch_colours.h"
 #include "games/ui/catch_hud.h"
 #include "games/ui/catch_level_intro.h"
 #include "games/ui/catch_play_area.h"
@@ -41,6 +42,9 @@ using shell::ui::Button;
 
 constexpr int kIntroRabbitPx = 120;
 constexpr qint64 kSoundOnButtonMs = 150;
+constexpr double kBurstHeight = 0.62;
+constexpr int kParticles = 6;
+constexpr int kMilestoneParticles = 12;
 
 }  // namespace
 
@@ -78,7 +82,7 @@ CatchGameView::CatchGameView(shell::ui::AppContext& context, QWidget& page, QWid
     , m_soundSwitch(context.records, context.wallClock)
     , m_sounds(new sounds::SwitchedSoundPlayer(sounds::gameSounds(), context.sounds,
                                                context.records, context.wallClock, this))
-    , m_hud(new CatchHud(context.palette, context.motion, this))
+    , m_hud(new CatchHud(context.palette, context.motion, context.timers, this))
     , m_stage(new QWidget(this))
     , m_playArea(new CatchPlayArea(
           context.palette, context.motion,
@@ -364,6 +368,12 @@ void CatchGameView::showResult() {
 void CatchGameView::engineChanged() {
   const CatchState& state = m_engine->state();
   m_playArea->setState(playAreaStateOf(*m_engine));
+  if (state.target && state.targetState == TargetState::Caught) {
+    // The catch bursts at the rabbit's paws, twice as many while a milestone shows.
+    m_playArea->setBurst(GameBurst{state.target->id, state.target->lane, kBurstHeight,
+                                   state.milestone ? kMilestoneParticles : kParticles,
+                                   gameColour(m_context.palette, CatchColour::Sun)});
+  }
   m_hud->showRound(*m_engine);
   m_aids->setCue({m_engine->currentHint(), state.pressedCode, state.pressFeedback});
   m_fall->follow(state.phase == RoundPhase::Playing && state.target &&

@@ -2,12 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
+#include <QVBoxLayout>
 
 #include "core/number_format.h"
 #include "games/catch_screen_texts.h"
 #include "games/game_scoring.h"
 #include "games/ui/catch_hud_parts.h"
+#include "games/ui/hud_timer.h"
+#include "games/ui/streak_badge.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
@@ -21,7 +23,6 @@ namespace {
 using shell::ColourRole;
 using shell::ui::Button;
 
-constexpr int kRailPx = 3;
 constexpr int kIconPx = 16;
 
 QLabel* hudLabel(const shell::ui::Palette& palette, const shell::ui::TextStyle& style,
@@ -33,7 +34,8 @@ QLabel* hudLabel(const shell::ui::Palette& palette, const shell::ui::TextStyle& 
 
 }  // namespace
 
-CatchHud::CatchHud(const shell::ui::Palette& palette, shell::ui::Motion& motion, QWidget* parent)
+CatchHud::CatchHud(const shell::ui::Palette& palette, shell::ui::Motion& motion,
+                   core::Timers& timers, QWidget* parent)
     : QWidget(parent)
     , m_palette(palette)
     , m_play(new Button(palette, QStringLiteral("Play"), shell::ui::kGhostButton,
@@ -48,14 +50,21 @@ CatchHud::CatchHud(const shell::ui::Palette& palette, shell::ui::Motion& motion,
     , m_secondValue(hudLabel(palette, shell::ui::kStrongText, this))
     , m_score(new ScoreFigure(palette, motion, this))
     , m_lives(new LivesHearts(palette, this))
-    , m_extras(new QHBoxLayout())
+    , m_timer(new HudTimer(palette, timers, this))
+    , m_streak(new StreakBadge(palette, motion, defaultMilestoneText, this))
     , m_pause(new Button(palette, QStringLiteral("Pause"), shell::ui::kOutlineButton,
-                         shell::ui::kSmallButton, this)) {
+                         shell::ui::kSmallButton, this))
+    , m_rail(new HudRail(palette, this)) {
   m_play->setIconName(QStringLiteral("arrow-left"));
   m_pause->setIconName(QStringLiteral("pause"));
   m_pause->setEnabled(false);
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, shell::ui::kSpace2, 0, shell::ui::kSpace2 + kRailPx);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(shell::ui::kSpace2);
+  auto* row = new QHBoxLayout();
+  row->setContentsMargins(0, shell::ui::kSpace2, 0, 0);
+  column->addLayout(row);
+  column->addWidget(m_rail);
   row->setSpacing(shell::ui::kSpace3);
   row->addWidget(m_play);
   auto* session = new QHBoxLayout();
@@ -74,9 +83,9 @@ CatchHud::CatchHud(const shell::ui::Palette& palette, shell::ui::Motion& motion,
     row->addLayout(figure);
   }
   row->addWidget(m_score);
-  m_extras->setSpacing(shell::ui::kSpace3);
-  row->addLayout(m_extras);
+  row->addWidget(m_timer);
   row->addWidget(m_lives);
+  row->addWidget(m_streak);
   row->addWidget(m_pause);
   connect(m_play, &Button::clicked, this, &CatchHud::backToPlay);
   connect(m_pause, &Button::clicked, this, &CatchHud::pauseClicked);
@@ -109,8 +118,12 @@ void CatchHud::showLevel(const CatchLevel& level) {
   m_firstValue->setText(QStringLiteral("%1/%2").arg(1).arg(level.roundLength));
   m_score->setScore(0);
   m_lives->hide();
+  m_timer->setVisible(false);
+  m_timer->setRail(nullptr);
+  m_timedSession.reset();
+  m_streak->setStreak(0, std::nullopt);
   m_pause->setEnabled(false);
-  setRail(0);
+  m_rail->setFilled(0.0);
 }
 
 void CatchHud::showRound(const CatchEngine& engine) {
@@ -122,7 +135,10 @@ void CatchHud::showRound(const CatchEngine& engine) {
     const int length = level->level.roundLength;
     m_firstValue->setText(
         QStringLiteral("%1/%2").arg(currentTargetNumber(state.targetIndex, length)).arg(length));
-    setRail(length > 0 ? static_cast<double>(state.targetIndex) / length : 0);
+    m_timer->setVisible(false);
+    m_timer->setRail(nullptr);
+    m_timedSession.reset();
+    m_rail->setFilled(length > 0 ? static_cast<double>(state.targetIndex) / length : 0.0);
   } else {
     const auto& challenge = std::get<CatchChallengeSession>(*state.session);
     setChallengeSession(challenge.settings, state.difficulty.value_or(Difficulty::Easy));
@@ -130,8 +146,18 @@ void CatchHud::showRound(const CatchEngine& engine) {
     m_secondValue->setText(
         core::formatOneDecimal(gameAccuracy(stats.characters, stats.wrong, stats.missed)) +
         QStringLiteral("%"));
-    setRail(-1);
+    if (m_timedSession != challenge) {
+      // A new session: the clock reads this engine's playing time from now on.
+      m_timedSession = challenge;
+      m_rail->setFilled(std::nullopt);
+      m_timer->setRail(m_rail);
+      m_timer->setSession(challenge.settings.durationSeconds,
+                          [&engine] { return engine.elapsedMs(); });
+    }
+    m_timer->setVisible(true);
+    m_timer->setPlaying(state.phase == RoundPhase::Playing);
   }
+  m_streak->setStreak(stats.streak, state.milestone);
   m_score->setScore(stats.score);
   m_lives->setVisible(state.lives.has_value());
   if (state.lives) m_lives->setLives(*state.lives);
@@ -140,22 +166,6 @@ void CatchHud::showRound(const CatchEngine& engine) {
 
 QString CatchHud::figureText() const {
   return m_firstLabel->text() + QLatin1Char(' ') + m_firstValue->text();
-}
-
-void CatchHud::setRail(double done) {
-  const std::optional<double> rail = done < 0 ? std::nullopt : std::optional(done);
-  if (rail == m_rail) return;
-  m_rail = rail;
-  update(0, height() - kRailPx, width(), kRailPx);
-}
-
-void CatchHud::paintEvent(QPaintEvent*) {
-  if (!m_rail) return;
-  QPainter painter(this);
-  const QRect rail(0, height() - kRailPx, width(), kRailPx);
-  painter.fillRect(rail, m_palette.color(ColourRole::Muted));
-  painter.fillRect(QRect(rail.topLeft(), QSize(static_cast<int>(rail.width() * *m_rail), kRailPx)),
-                   m_palette.color(ColourRole::Primary));
 }
 
 }  // namespace keystrel::games::ui

@@ -8,6 +8,9 @@
 class QHBoxLayout;
 class QLabel;
 
+namespace keystrel::core {
+class Timers;
+}
 namespace keystrel::shell::ui {
 class Button;
 class Motion;
@@ -17,7 +20,10 @@ class Tween;
 
 namespace keystrel::games::ui {
 
+class HudRail;
+class HudTimer;
 class LivesHearts;
+class StreakBadge;
 class ScoreFigure;
 
 // The head-up display over the garden: the way back to Play, the session, the figures of
@@ -26,7 +32,8 @@ class CatchHud : public QWidget {
   Q_OBJECT
 
  public:
-  CatchHud(const shell::ui::Palette& palette, shell::ui::Motion& motion, QWidget* parent = nullptr);
+  CatchHud(const shell::ui::Palette& palette, shell::ui::Motion& motion, core::Timers& timers,
+           QWidget* parent = nullptr);
 
   // Outside a round: the selected level with score 0 and no lives.
   void showLevel(const CatchLevel& level);
@@ -34,21 +41,17 @@ class CatchHud : public QWidget {
 
   shell::ui::Button* playButton() const { return m_play; }
   shell::ui::Button* pauseButton() const { return m_pause; }
-  // Room on the right of the figures for the clock and the streak badge.
-  QHBoxLayout* extras() const { return m_extras; }
   QString figureText() const;
+  HudTimer* timer() const { return m_timer; }
+  StreakBadge* streakBadge() const { return m_streak; }
 
  Q_SIGNALS:
   void backToPlay();
   void pauseClicked();
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
  private:
   void setLevelSession(const CatchLevel& level);
   void setChallengeSession(const ChallengeSettings& settings, Difficulty difficulty);
-  void setRail(double done);
 
   const shell::ui::Palette& m_palette;
   shell::ui::Button* m_play;
@@ -61,9 +64,11 @@ class CatchHud : public QWidget {
   QLabel* m_secondValue;
   ScoreFigure* m_score;
   LivesHearts* m_lives;
-  QHBoxLayout* m_extras;
+  HudTimer* m_timer;
+  StreakBadge* m_streak;
   shell::ui::Button* m_pause;
-  std::optional<double> m_rail;  // a level's share of the round finished
+  HudRail* m_rail;  // a level's share of the round finished, or a timed Challenge's time
+  std::optional<CatchChallengeSession> m_timedSession;
 };
 
 }  // namespace keystrel::games::ui

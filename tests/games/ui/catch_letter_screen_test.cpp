@@ -14,7 +14,9 @@
 #include "games/ui/catch_level_intro.h"
 #include "games/ui/catch_play_area.h"
 #include "games/ui/catch_result_view.h"
+#include "games/ui/challenge_settings_panel.h"
 #include "games/ui/game_panel.h"
+#include "games/ui/hud_timer.h"
 #include "games/ui/pause_overlay.h"
 #include "shell/navigation.h"
 #include "shell/ui/controls/button.h"
@@ -126,6 +128,27 @@ TEST_F(CatchScreenTest, EscapePausesAndResumesARoundAndLeavingRecordsNothing) {
   EXPECT_EQ(services.navigation.place().screen, shell::ScreenId::Play);
   EXPECT_EQ(stored().totalGames, 0);
   EXPECT_TRUE(stored().recent.isEmpty());
+}
+
+TEST_F(CatchScreenTest, AChallengeFinishedFromThePauseIsStoredAsASession) {
+  storeSave([](CatchSaveValue& save) { save.markIntroSeen(); });
+  open();
+  click(game->levelIntro()->challengeButton());
+  EXPECT_EQ(game->shownPanel(), static_cast<GamePanel*>(game->challengePanel()));
+  click(game->challengePanel()->startButton());
+  EXPECT_EQ(game->panel(), Panel::Round);
+  EXPECT_TRUE(game->hud()->timer()->isVisible());
+  services.timers.advance(CatchTimings::kFirstTargetMs);
+  type(game->engine().state().target->text);
+  press(Qt::Key_Escape);
+  click(game->pausePanel()->finishButton());
+  EXPECT_EQ(game->shownPanel(), game->resultPanel());
+  EXPECT_EQ(game->resultPanel()->title(), QStringLiteral("Challenge complete!"));
+  const CatchSave save = stored();
+  EXPECT_EQ(save.challengeSessions, 1);
+  EXPECT_EQ(save.totalGames, 0);
+  ASSERT_EQ(save.recent.size(), 1);
+  EXPECT_TRUE(std::holds_alternative<CatchChallengeEntry>(save.recent.first().details));
 }
 
 TEST_F(CatchScreenTest, AHiddenWindowPausesTheRound) {
