@@ -20,8 +20,8 @@ CatchEngine::CatchEngine(Services services, Bests bests, PlayGameSound play, OnC
     , m_bests(std::move(bests))
     , m_play(std::move(play))
     , m_onComplete(std::move(onComplete))
-    , m_timers(m_services.clock, m_services.timers)
-    , m_playing(m_services.clock)
+    , m_cues(m_services.clock, m_services.timers, kPressFlashMs, kMilestoneMs,
+             [this] { changed(); })
     , m_fall(m_services.clock) {}
 
 const keyboard::KeyboardLayout& CatchEngine::layout() const {
@@ -42,9 +42,7 @@ GameCounts CatchEngine::counts() const {
 
 void CatchEngine::start(const CatchSession& session) {
   CatchSession kept = session;  // it may be the session of the round being dropped
-  m_timers.clear();
-  m_endTimer.reset();
-  m_milestoneTimer.reset();
+  m_cues.reset();
   m_moodTimers.clear();
 
   m_state = CatchState{};
@@ -53,7 +51,6 @@ void CatchEngine::start(const CatchSession& session) {
   m_previous.reset();
   m_recorder.reset();
   m_fall.reset();
-  m_playing.reset();
 
   if (const CatchLevelSession* level = levelSession()) {
     if (level->mode == CatchMode::Challenge) m_state.lives = kCatchLives;
@@ -63,7 +60,7 @@ void CatchEngine::start(const CatchSession& session) {
   }
   m_state.phase = RoundPhase::Playing;
   startPlayingClock();
-  later(kFirstTargetMs, [this] { spawn(); });
+  m_cues.later(kFirstTargetMs, [this] { spawn(); });
   changed();
 }
 
@@ -74,20 +71,16 @@ void CatchEngine::restart() {
 void CatchEngine::pause() {
   if (m_state.phase != RoundPhase::Playing) return;
   m_state.phase = RoundPhase::Paused;
-  m_playing.stop();
-  if (m_endTimer) m_timers.cancel(*m_endTimer);
-  m_endTimer.reset();
   m_fall.stop();
-  m_timers.pause();
+  m_cues.pause();
   changed();
 }
 
 void CatchEngine::resume() {
   if (m_state.phase != RoundPhase::Paused) return;
   m_state.phase = RoundPhase::Playing;
-  startPlayingClock();
   if (m_state.target && m_state.targetState == TargetState::Falling) m_fall.start();
-  m_timers.resume();
+  m_cues.resume();
   changed();
 }
 
@@ -110,7 +103,7 @@ void CatchEngine::handleKey(const QString& character) {
   m_recorder.record(text.mid(m_state.cursor, 1), judgement.correct,
                     input::normaliseCharacter(character), current);
   if (const auto key = keyboard::targetForCharacter(character, current))
-    flashKey(key->code, judgement.correct);
+    m_cues.flashKey(key->code, judgement.correct);
 
   CatchStats& stats = m_state.stats;
   if (!judgement.correct) {
@@ -143,14 +136,14 @@ void CatchEngine::catchTarget() {
   stats.streak = streak;
   stats.bestStreak = std::max(stats.bestStreak, streak);
   if (isCatchMilestone(streak)) {
-    showMilestone(streak);
+    m_cues.showMilestone(streak);
     play(GameSound::Streak);
   } else {
     play(GameSound::Correct);
   }
   setMood(streak == 10 ? RabbitMood::Celebrate : RabbitMood::Catch,
           {{kCatchMoodMs, RabbitMood::Happy}, {kCatchMoodMs + kHappyMoodMs, RabbitMood::Idle}});
-  later(kAfterCatchMs, [this] { advance(); });
+  m_cues.later(kAfterCatchMs, [this] { advance(); });
 }
 
 void CatchEngine::handleGround() {
@@ -167,12 +160,12 @@ void CatchEngine::handleGround() {
   if (m_state.lives) {
     m_state.lives = std::max(0, *m_state.lives - 1);
     if (*m_state.lives == 0) {
-      later(kAfterMissMs, [this] { endRound(); });
+      m_cues.later(kAfterMissMs, [this] { endRound(); });
       changed();
       return;
     }
   }
-  later(kAfterMissMs, [this] { advance(); });
+  m_cues.later(kAfterMissMs, [this] { advance(); });
   changed();
 }
 
@@ -207,7 +200,7 @@ void CatchEngine::spawn() {
   // A new target takes over the rabbit: no earlier return to idle may follow it.
   setMood(RabbitMood::Curious);
   play(GameSound::Spawn);
-  later(kSpawnMs, [this, id] {
+  m_cues.later(kSpawnMs, [this, id] {
     if (!m_state.target || m_state.target->id != id) return;
     if (m_state.targetState != TargetState::Spawning) return;
     m_state.targetState = TargetState::Falling;
@@ -251,17 +244,11 @@ void CatchEngine::advance() {
 
 void CatchEngine::endRound() {
   if (!m_state.session || m_state.phase == RoundPhase::Complete) return;
-  m_playing.stop();
+  m_cues.end();
   m_fall.stop();
-  m_timers.clear();
-  m_endTimer.reset();
-  m_milestoneTimer.reset();
   m_moodTimers.clear();
   m_state.phase = RoundPhase::Complete;
   m_state.target.reset();
-  // Their timers went with the rest, so nothing else would put them out.
-  clearFlash();
-  m_state.milestone.reset();
 
   const CatchStats& stats = m_state.stats;
   const double accuracy = gameAccuracy(stats.characters, stats.wrong, stats.missed);
@@ -274,7 +261,7 @@ void CatchEngine::endRound() {
         stats, level->level.id, level->level.kind, level->mode, accuracy, stars, newBest};
   } else {
     const CatchChallengeSession& challenge = *challengeSession();
-    const qint64 elapsed = m_playing.elapsedMs();
+    const qint64 elapsed = elapsedMs();
     std::optional<int> wpm;
     if (challenge.settings.type != ChallengeType::Letters)
       wpm = gameWordsPerMinute(stats.characters, elapsed);
@@ -297,56 +284,21 @@ void CatchEngine::endRound() {
   if (m_onComplete) m_onComplete(*m_state.result, m_recorder.snapshot());
 }
 
-core::Timers::Id CatchEngine::later(qint64 delayMs, std::function<void()> task) {
-  return m_timers.start(delayMs, [this, task = std::move(task)] {
-    task();
-    changed();
-  });
-}
-
 void CatchEngine::startPlayingClock() {
-  m_playing.start();
-  const CatchChallengeSession* challenge = challengeSession();
-  if (!challenge || isEndless(challenge->settings)) return;
-  const qint64 left =
-      std::max<qint64>(0, qint64{challenge->settings.durationSeconds} * 1000 - elapsedMs());
-  m_endTimer = later(left, [this] {
-    m_endTimer.reset();
-    endRound();
-  });
+  const auto* challenge = challengeSession();
+  m_cues.startClock(challenge ? timeLimitMs(challenge->settings) : std::nullopt,
+                    [this] { endRound(); });
 }
 
 void CatchEngine::setMood(RabbitMood mood, std::initializer_list<MoodStep> then) {
   // Each event owns the rabbit until the next: an earlier event's later moods are dropped.
   for (const core::Timers::Id id : std::as_const(m_moodTimers))
-    m_timers.cancel(id);
+    m_cues.cancel(id);
   m_moodTimers.clear();
   m_state.mood = mood;
   for (const MoodStep& step : then)
-    m_moodTimers.append(later(step.afterMs, [this, next = step.mood] { m_state.mood = next; }));
-}
-
-void CatchEngine::flashKey(const QString& code, bool correct) {
-  m_state.pressedCode = code;
-  m_state.pressFeedback =
-      correct ? keyboard::PressFeedback::Correct : keyboard::PressFeedback::Wrong;
-  // Each press puts out whatever is lit when its own time is up.
-  later(kPressFlashMs, [this] { clearFlash(); });
-}
-
-void CatchEngine::clearFlash() {
-  m_state.pressedCode.reset();
-  m_state.pressFeedback.reset();
-}
-
-void CatchEngine::showMilestone(int streak) {
-  // A new milestone is shown for its own full time, not what was left of the one before.
-  if (m_milestoneTimer) m_timers.cancel(*m_milestoneTimer);
-  m_state.milestone = streak;
-  m_milestoneTimer = later(kMilestoneMs, [this] {
-    m_milestoneTimer.reset();
-    m_state.milestone.reset();
-  });
+    m_moodTimers.append(
+        m_cues.later(step.afterMs, [this, next = step.mood] { m_state.mood = next; }));
 }
 
 void CatchEngine::play(GameSound sound) {

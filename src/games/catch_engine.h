@@ -14,9 +14,9 @@
 #include "games/catch_round.h"
 #include "games/challenge_bests.h"
 #include "games/difficulty_window.h"
+#include "games/game_cues.h"
 #include "games/game_services.h"
 #include "games/game_sound.h"
-#include "games/game_timer_queue.h"
 #include "games/stopwatch.h"
 #include "keyboard/key_target.h"
 
@@ -71,13 +71,20 @@ class CatchEngine {
 
   const CatchState& state() const { return m_state; }
   // Playing time so far, pauses left out.
-  qint64 elapsedMs() const { return m_playing.elapsedMs(); }
+  qint64 elapsedMs() const { return m_cues.elapsedMs(); }
   // How far the current target has fallen in time, 0 to 1; `dropFraction` gives its height.
   double fallProgress() const;
   // The key of the target's next character on the current layout; none without one.
   std::optional<keyboard::KeyTarget> currentHint() const;
   // This round's keystrokes, for the learning record once the round has ended.
   const course::KeyStatsMap& keyStats() const { return m_recorder.snapshot(); }
+  // The key just pressed, lit on the keyboard with its feedback.
+  const std::optional<QString>& pressedCode() const { return m_cues.pressedCode(); }
+  const std::optional<keyboard::PressFeedback>& pressFeedback() const {
+    return m_cues.pressFeedback();
+  }
+  // The streak milestone while it is celebrated.
+  const std::optional<int>& milestone() const { return m_cues.milestone(); }
 
  private:
   struct MoodStep {
@@ -90,12 +97,8 @@ class CatchEngine {
   const CatchChallengeSession* challengeSession() const;
   GameCounts counts() const;
 
-  core::Timers::Id later(qint64 delayMs, std::function<void()> task);
   void startPlayingClock();
   void setMood(RabbitMood mood, std::initializer_list<MoodStep> then = {});
-  void flashKey(const QString& code, bool correct);
-  void clearFlash();
-  void showMilestone(int streak);
 
   void spawn();
   std::optional<QString> nextText();
@@ -113,15 +116,12 @@ class CatchEngine {
   std::function<void()> m_onChanged;
 
   CatchState m_state;
-  GameTimerQueue m_timers;
-  Stopwatch m_playing;
+  GameCues m_cues;
   Stopwatch m_fall;
   DifficultyWindow m_window;
   course::KeyStatsRecorder m_recorder;
   std::optional<QString> m_previous;
   int m_lastTargetId = 0;
-  std::optional<core::Timers::Id> m_endTimer;
-  std::optional<core::Timers::Id> m_milestoneTimer;
   QList<core::Timers::Id> m_moodTimers;
 };
 

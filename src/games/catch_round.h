@@ -10,7 +10,6 @@
 #include "games/catch_levels.h"
 #include "games/challenge_bests.h"
 #include "games/challenge_settings.h"
-#include "keyboard/key_state.h"
 
 namespace keystrel::games {
 
@@ -119,10 +118,7 @@ struct CatchState {
   std::optional<int> lives;              // none when the round has no lives
   std::optional<Difficulty> difficulty;  // a Challenge's current step; none for levels
   RabbitMood mood = RabbitMood::Idle;
-  std::optional<QString> pressedCode;  // the key to flash
-  std::optional<keyboard::PressFeedback> pressFeedback;
-  std::optional<int> milestone;  // 3, 5 or 10 while shown
-  int fallDurationMs = 0;        // of the current target
+  int fallDurationMs = 0;  // of the current target
   std::optional<CatchResult> result;
 };
 

@@ -49,6 +49,11 @@ std::optional<WordLengthRange> wordLengthRange(WordLengthOption option);
 inline bool isEndless(const ChallengeSettings& settings) {
   return settings.durationSeconds == 0;
 }
+// The playing time a timed session ends at; none for an endless one.
+inline std::optional<qint64> timeLimitMs(const ChallengeSettings& settings) {
+  if (isEndless(settings)) return std::nullopt;
+  return qint64{settings.durationSeconds} * 1000;
+}
 
 // Keeps each field only when it is exactly one of its allowed values (a duration must be
 // the number itself), giving every other field its default; anything but an object counts

@@ -26,8 +26,8 @@ RocketEngine::RocketEngine(Services services, Bests bests, PlayGameSound play,
     , m_bests(std::move(bests))
     , m_play(std::move(play))
     , m_onComplete(std::move(onComplete))
-    , m_timers(m_services.clock, m_services.timers)
-    , m_playing(m_services.clock) {}
+    , m_cues(m_services.clock, m_services.timers, kPressFlashMs, kMilestoneMs,
+             [this] { changed(); }) {}
 
 const RocketStageSession* RocketEngine::stageSession() const {
   return m_state.session ? std::get_if<RocketStageSession>(&*m_state.session) : nullptr;
@@ -43,9 +43,7 @@ GameCounts RocketEngine::counts() const {
 
 void RocketEngine::start(const RocketSession& session) {
   RocketSession kept = session;  // it may be the session of the flight being dropped
-  m_timers.clear();
-  m_endTimer.reset();
-  m_milestoneTimer.reset();
+  m_cues.reset();
   m_checkpointTimer.reset();
 
   m_state = RocketState{};
@@ -53,7 +51,6 @@ void RocketEngine::start(const RocketSession& session) {
   m_window.reset({});
   m_previous.reset();
   m_recorder.reset();
-  m_playing.reset();
   m_lifeLostOnTarget = false;
 
   if (const RocketStageSession* stage = stageSession()) {
@@ -65,9 +62,9 @@ void RocketEngine::start(const RocketSession& session) {
   m_state.phase = FlightPhase::Countdown;
   m_state.countdown = kCountdownFrom;
   for (int shown = kCountdownFrom - 1; shown >= 0; --shown)
-    later((kCountdownFrom - shown) * kCountdownStepMs,
-          [this, shown] { m_state.countdown = shown; });
-  later(kCountdownFrom * kCountdownStepMs + kLaunchMs, [this] { launch(); });
+    m_cues.later((kCountdownFrom - shown) * kCountdownStepMs,
+                 [this, shown] { m_state.countdown = shown; });
+  m_cues.later(kCountdownFrom * kCountdownStepMs + kLaunchMs, [this] { launch(); });
   changed();
 }
 
@@ -78,18 +75,14 @@ void RocketEngine::restart() {
 void RocketEngine::pause() {
   if (m_state.phase != FlightPhase::Playing) return;
   m_state.phase = FlightPhase::Paused;
-  m_playing.stop();
-  if (m_endTimer) m_timers.cancel(*m_endTimer);
-  m_endTimer.reset();
-  m_timers.pause();
+  m_cues.pause();
   changed();
 }
 
 void RocketEngine::resume() {
   if (m_state.phase != FlightPhase::Paused) return;
   m_state.phase = FlightPhase::Playing;
-  startPlayingClock();
-  m_timers.resume();
+  m_cues.resume();
   changed();
 }
 
@@ -150,7 +143,7 @@ void RocketEngine::handleKey(const QString& character) {
   m_recorder.record(text.mid(m_state.cursor, 1), judgement.correct,
                     input::normaliseCharacter(character), layout);
   if (const auto key = keyboard::targetForCharacter(character, layout))
-    flashKey(key->code, judgement.correct);
+    m_cues.flashKey(key->code, judgement.correct);
 
   if (!judgement.correct) {
     wrongKey();
@@ -178,7 +171,7 @@ void RocketEngine::wrongKey() {
   if (!m_state.lives || *m_state.lives == 0 || m_lifeLostOnTarget) return;
   m_lifeLostOnTarget = true;
   m_state.lives = *m_state.lives - 1;
-  if (*m_state.lives == 0) later(kAfterLastLifeMs, [this] { endFlight(); });
+  if (*m_state.lives == 0) m_cues.later(kAfterLastLifeMs, [this] { endFlight(); });
 }
 
 void RocketEngine::completeTarget() {
@@ -193,7 +186,7 @@ void RocketEngine::completeTarget() {
   ++stats.stars;
   pulse(RocketPulseKind::Catch);
   if (isRocketMilestone(streak)) {
-    showMilestone(streak);
+    m_cues.showMilestone(streak);
     play(GameSound::Streak);
   } else {
     play(GameSound::Correct);
@@ -211,11 +204,11 @@ void RocketEngine::moveOnInStage(const RocketStageSession& stage) {
   if (reached > m_state.stats.checkpoints) {
     passCheckpoint(stage, reached);
     if (m_state.checkpoint->final) {
-      later(kArrivalMs, [this] { endFlight(); });
+      m_cues.later(kArrivalMs, [this] { endFlight(); });
       return;
     }
   }
-  later(kAfterCatchMs, [this] { nextTarget(); });
+  m_cues.later(kAfterCatchMs, [this] { nextTarget(); });
 }
 
 void RocketEngine::passCheckpoint(const RocketStageSession& stage, int reached) {
@@ -227,8 +220,8 @@ void RocketEngine::passCheckpoint(const RocketStageSession& stage, int reached) 
   const bool final = reached == kRocketCheckpoints;
   m_state.checkpoint =
       RocketCheckpointPass{nextId(), index, stage.stage.checkpoints.value(index), final};
-  if (m_checkpointTimer) m_timers.cancel(*m_checkpointTimer);
-  m_checkpointTimer = later(kCheckpointMs, [this] {
+  if (m_checkpointTimer) m_cues.cancel(*m_checkpointTimer);
+  m_checkpointTimer = m_cues.later(kCheckpointMs, [this] {
     m_checkpointTimer.reset();
     m_state.checkpoint.reset();
   });
@@ -238,34 +231,27 @@ void RocketEngine::passCheckpoint(const RocketStageSession& stage, int reached) 
 
 void RocketEngine::moveOnInChallenge(const RocketChallengeSession& challenge) {
   if (m_state.difficulty) m_state.difficulty = m_window.countTarget(counts(), *m_state.difficulty);
-  if (!isEndless(challenge.settings) &&
-      elapsedMs() >= qint64{challenge.settings.durationSeconds} * 1000) {
+  if (const auto limit = timeLimitMs(challenge.settings); limit && elapsedMs() >= *limit) {
     endFlight();
     return;
   }
-  later(kAfterCatchMs, [this] { nextTarget(); });
+  m_cues.later(kAfterCatchMs, [this] { nextTarget(); });
 }
 
 void RocketEngine::endFlight() {
   if (!m_state.session || m_state.phase == FlightPhase::Complete) return;
-  m_playing.stop();
-  m_timers.clear();
-  m_endTimer.reset();
-  m_milestoneTimer.reset();
+  m_cues.end();
   m_checkpointTimer.reset();
   m_state.phase = FlightPhase::Complete;
   m_state.target.reset();
   m_state.countdown.reset();
-  // Their timers went with the rest, so nothing else would put them out.
-  clearFlash();
-  m_state.milestone.reset();
   m_state.checkpoint.reset();
 
   const RocketStats& stats = m_state.stats;
   const double accuracy = gameAccuracy(stats.characters, stats.wrong);
   const int rating = gameStars(stats.characters, stats.wrong);
   const double distance = rocketDistanceKm(stats.characters, stats.targets);
-  const qint64 elapsed = m_playing.elapsedMs();
+  const qint64 elapsed = elapsedMs();
   bool anyBest = false;
   if (const RocketStageSession* stage = stageSession()) {
     const bool completed = stats.targets >= stage->stage.targets;
@@ -303,46 +289,10 @@ std::optional<keyboard::KeyTarget> RocketEngine::currentHint() const {
                                       currentLayout(m_services));
 }
 
-core::Timers::Id RocketEngine::later(qint64 delayMs, std::function<void()> task) {
-  return m_timers.start(delayMs, [this, task = std::move(task)] {
-    task();
-    changed();
-  });
-}
-
 void RocketEngine::startPlayingClock() {
-  m_playing.start();
-  const RocketChallengeSession* challenge = challengeSession();
-  if (!challenge || isEndless(challenge->settings)) return;
-  const qint64 left =
-      std::max<qint64>(0, qint64{challenge->settings.durationSeconds} * 1000 - elapsedMs());
-  m_endTimer = later(left, [this] {
-    m_endTimer.reset();
-    endFlight();
-  });
-}
-
-void RocketEngine::flashKey(const QString& code, bool correct) {
-  m_state.pressedCode = code;
-  m_state.pressFeedback =
-      correct ? keyboard::PressFeedback::Correct : keyboard::PressFeedback::Wrong;
-  // Each press puts out whatever is lit when its own time is up.
-  later(kPressFlashMs, [this] { clearFlash(); });
-}
-
-void RocketEngine::clearFlash() {
-  m_state.pressedCode.reset();
-  m_state.pressFeedback.reset();
-}
-
-void RocketEngine::showMilestone(int streak) {
-  // A new milestone is shown for its own full time, not what was left of the one before.
-  if (m_milestoneTimer) m_timers.cancel(*m_milestoneTimer);
-  m_state.milestone = streak;
-  m_milestoneTimer = later(kMilestoneMs, [this] {
-    m_milestoneTimer.reset();
-    m_state.milestone.reset();
-  });
+  const auto* challenge = challengeSession();
+  m_cues.startClock(challenge ? timeLimitMs(challenge->settings) : std::nullopt,
+                    [this] { endFlight(); });
 }
 
 void RocketEngine::pulse(RocketPulseKind kind) {

@@ -11,9 +11,9 @@
 #include "course/key_stats_recorder.h"
 #include "games/challenge_bests.h"
 #include "games/difficulty_window.h"
+#include "games/game_cues.h"
 #include "games/game_services.h"
 #include "games/game_sound.h"
-#include "games/game_timer_queue.h"
 #include "games/rocket_flight.h"
 #include "games/stopwatch.h"
 #include "keyboard/key_target.h"
@@ -57,11 +57,18 @@ class RocketEngine {
 
   const RocketState& state() const { return m_state; }
   // Playing time so far: the countdown and pauses left out.
-  qint64 elapsedMs() const { return m_playing.elapsedMs(); }
+  qint64 elapsedMs() const { return m_cues.elapsedMs(); }
   // The key of the target's next character on the current layout; none without one.
   std::optional<keyboard::KeyTarget> currentHint() const;
   // This flight's keystrokes, for the learning record once it has ended.
   const course::KeyStatsMap& keyStats() const { return m_recorder.snapshot(); }
+  // The key just pressed, lit on the keyboard with its feedback.
+  const std::optional<QString>& pressedCode() const { return m_cues.pressedCode(); }
+  const std::optional<keyboard::PressFeedback>& pressFeedback() const {
+    return m_cues.pressFeedback();
+  }
+  // The streak milestone while it is celebrated.
+  const std::optional<int>& milestone() const { return m_cues.milestone(); }
 
  private:
   const RocketStageSession* stageSession() const;
@@ -69,11 +76,7 @@ class RocketEngine {
   GameCounts counts() const;
   int nextId() { return ++m_lastId; }
 
-  core::Timers::Id later(qint64 delayMs, std::function<void()> task);
   void startPlayingClock();
-  void flashKey(const QString& code, bool correct);
-  void clearFlash();
-  void showMilestone(int streak);
   void pulse(RocketPulseKind kind);
 
   void launch();
@@ -95,15 +98,12 @@ class RocketEngine {
   std::function<void()> m_onChanged;
 
   RocketState m_state;
-  GameTimerQueue m_timers;
-  Stopwatch m_playing;
+  GameCues m_cues;
   DifficultyWindow m_window;
   course::KeyStatsRecorder m_recorder;
   std::optional<QString> m_previous;
   bool m_lifeLostOnTarget = false;
   int m_lastId = 0;
-  std::optional<core::Timers::Id> m_endTimer;
-  std::optional<core::Timers::Id> m_milestoneTimer;
   std::optional<core::Timers::Id> m_checkpointTimer;
 };
 

@@ -10,7 +10,6 @@
 #include "games/challenge_bests.h"
 #include "games/challenge_settings.h"
 #include "games/rocket_stages.h"
-#include "keyboard/key_state.h"
 
 namespace keystrel::games {
 
@@ -147,11 +146,8 @@ struct RocketState {
   RocketStats stats;
   std::optional<int> lives;                        // none when the flight has no lives
   std::optional<Difficulty> difficulty;            // a Challenge's current step; none for stages
-  std::optional<int> milestone;                    // the streak while celebrated
   std::optional<RocketCheckpointPass> checkpoint;  // on show
   std::optional<RocketPulse> pulse;                // the latest
-  std::optional<QString> pressedCode;              // the key to flash
-  std::optional<keyboard::PressFeedback> pressFeedback;
   std::optional<RocketResult> result;
 };
 

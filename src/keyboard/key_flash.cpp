@@ -2,8 +2,8 @@
 
 namespace keystrel::keyboard {
 
-KeyFlash::KeyFlash(core::Timers& timers, std::function<void()> onCleared)
-    : m_timers(timers), m_onCleared(std::move(onCleared)) {}
+KeyFlash::KeyFlash(core::Timers& timers, std::function<void()> onCleared, qint64 durationMs)
+    : m_timers(timers), m_onCleared(std::move(onCleared)), m_durationMs(durationMs) {}
 
 KeyFlash::~KeyFlash() {
   cancelTimer();
@@ -13,7 +13,7 @@ void KeyFlash::flash(const QString& code, std::optional<PressFeedback> feedback)
   cancelTimer();
   m_code = code;
   m_feedback = feedback;
-  m_timer = m_timers.start(kKeyFlashMs, [this] {
+  m_timer = m_timers.start(m_durationMs, [this] {
     m_timer.reset();
     clear();
     if (m_onCleared) m_onCleared();

@@ -10,14 +10,16 @@
 
 namespace keystrel::keyboard {
 
-// How long a pressed key stays lit on the on-screen keyboard.
+// How long a pressed key stays lit on the on-screen keyboard of the lessons and the test.
 inline constexpr qint64 kKeyFlashMs = 110;
 
-// The key just pressed, lit with its feedback until kKeyFlashMs after the latest press.
+// The key just pressed, lit with its feedback until `durationMs` after the latest press. Its
+// time runs on the timers it is given: a game passes its round's timers, which hold the
+// flash while the round is paused.
 class KeyFlash {
  public:
   // `onCleared` runs when the flash goes out by itself.
-  KeyFlash(core::Timers& timers, std::function<void()> onCleared);
+  KeyFlash(core::Timers& timers, std::function<void()> onCleared, qint64 durationMs = kKeyFlashMs);
   ~KeyFlash();
   KeyFlash(const KeyFlash&) = delete;
   KeyFlash& operator=(const KeyFlash&) = delete;
@@ -34,6 +36,7 @@ class KeyFlash {
 
   core::Timers& m_timers;
   std::function<void()> m_onCleared;
+  qint64 m_durationMs;
   std::optional<QString> m_code;
   std::optional<PressFeedback> m_feedback;
   std::optional<core::Timers::Id> m_timer;

@@ -101,8 +101,8 @@ TEST_P(CatchWrongKeyTest, KeepsTheCursorAndTheStreakOnlyInAWord) {
   EXPECT_EQ(state().stats.streak, GetParam().streakAfter);
   EXPECT_EQ(state().cursor, 0);
   EXPECT_EQ(state().targetState, TargetState::Spawning);  // still on its way down
-  EXPECT_EQ(state().pressedCode, QString("q"));
-  EXPECT_EQ(state().pressFeedback, keyboard::PressFeedback::Wrong);
+  EXPECT_EQ(engine.pressedCode(), QString("q"));
+  EXPECT_EQ(engine.pressFeedback(), keyboard::PressFeedback::Wrong);
   EXPECT_EQ(sounds.last(), GameSound::Wrong);
   EXPECT_EQ(state().mood, RabbitMood::Miss);
   // Filed under the key the target needed, with the key pressed instead.
@@ -180,7 +180,7 @@ TEST_F(CatchEngineTest, PausingJustAfterACatchHoldsTheNextTarget) {
   play(60000);
   EXPECT_EQ(state().target->id, 1);
   engine.handleKey("j");  // ignored while paused: nothing counted, nothing lit
-  EXPECT_EQ(state().pressedCode, QString("f"));  // its clear is held with the rest
+  EXPECT_EQ(engine.pressedCode(), QString("f"));  // its clear is held with the rest
   EXPECT_EQ(state().stats.wrong + state().stats.characters, 1);
   engine.resume();
   EXPECT_EQ(state().target->id, 2);
@@ -285,7 +285,7 @@ TEST_F(CatchEngineTest, StreakTenCelebratesAndElevenDoesNot) {
   EXPECT_EQ(state().stats.streak, 10);
   EXPECT_EQ(sounds.last(), GameSound::Streak);
   EXPECT_EQ(state().mood, RabbitMood::Celebrate);
-  EXPECT_EQ(state().milestone, 10);
+  EXPECT_EQ(engine.milestone(), 10);
   play(CatchTimings::kAfterCatchMs);
   typeTarget();
   EXPECT_EQ(state().stats.streak, 11);
@@ -389,11 +389,11 @@ TEST_P(CatchFlashTest, StartingOrEndingPutsTheKeyOut) {
   startChallenge(challengeOf(ChallengeType::Letters, 0));
   play(CatchTimings::kFirstTargetMs);
   engine.handleKey("a");
-  ASSERT_EQ(state().pressedCode, QString("a"));
+  ASSERT_EQ(engine.pressedCode(), QString("a"));
   GetParam().leave(engine);
-  EXPECT_FALSE(state().pressedCode);
-  EXPECT_FALSE(state().pressFeedback);
-  EXPECT_FALSE(state().milestone);
+  EXPECT_FALSE(engine.pressedCode());
+  EXPECT_FALSE(engine.pressFeedback());
+  EXPECT_FALSE(engine.milestone());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -406,9 +406,9 @@ TEST_F(CatchEngineTest, TheFlashGoesOutAfterEachPress) {
   play(CatchTimings::kFirstTargetMs);
   engine.handleKey("q");
   play(CatchTimings::kPressFlashMs - 1);
-  EXPECT_EQ(state().pressedCode, QString("q"));
+  EXPECT_EQ(engine.pressedCode(), QString("q"));
   play(1);
-  EXPECT_FALSE(state().pressedCode);
+  EXPECT_FALSE(engine.pressedCode());
 }
 
 TEST_F(CatchEngineTest, EachMilestoneKeepsItsOwnTime) {
@@ -417,13 +417,13 @@ TEST_F(CatchEngineTest, EachMilestoneKeepsItsOwnTime) {
   for (int target = 1; target <= 4; ++target)
     catchAndWait();
   typeTarget();  // streak 5, 840 ms after streak 3
-  EXPECT_EQ(state().milestone, 5);
+  EXPECT_EQ(engine.milestone(), 5);
   play(60);  // the moment streak 3 would have been put out
-  EXPECT_EQ(state().milestone, 5);
+  EXPECT_EQ(engine.milestone(), 5);
   play(CatchTimings::kMilestoneMs - 60 - 1);
-  EXPECT_EQ(state().milestone, 5);
+  EXPECT_EQ(engine.milestone(), 5);
   play(1);
-  EXPECT_FALSE(state().milestone);
+  EXPECT_FALSE(engine.milestone());
 }
 
 TEST_F(CatchEngineTest, AComboOfRightKeysScoresAWord) {

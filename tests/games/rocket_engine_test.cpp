@@ -192,11 +192,11 @@ TEST_F(RocketEngineTest, AWrongKeyInAWordKeepsTheStreakAndTheCursor) {
   EXPECT_EQ(state().stats.streak, 1);
   EXPECT_EQ(state().cursor, 1);
   EXPECT_EQ(state().pulse->kind, RocketPulseKind::Setback);
-  EXPECT_EQ(state().pressedCode, "q");
-  EXPECT_EQ(state().pressFeedback, keyboard::PressFeedback::Wrong);
+  EXPECT_EQ(engine.pressedCode(), "q");
+  EXPECT_EQ(engine.pressFeedback(), keyboard::PressFeedback::Wrong);
   EXPECT_EQ(sounds.last(), GameSound::Setback);
   timers.advance(kPressFlashMs);
-  EXPECT_FALSE(state().pressedCode);
+  EXPECT_FALSE(engine.pressedCode());
 }
 
 TEST_F(RocketEngineTest, MixedMissionDrawsALetterBelowSixTenths) {
