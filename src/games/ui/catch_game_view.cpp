@@ -371,11 +371,11 @@ void CatchGameView::engineChanged() {
   if (state.target && state.targetState == TargetState::Caught) {
     // The catch bursts at the rabbit's paws, twice as many while a milestone shows.
     m_playArea->setBurst(GameBurst{state.target->id, state.target->lane, kBurstHeight,
-                                   state.milestone ? kMilestoneParticles : kParticles,
+                                   m_engine->milestone() ? kMilestoneParticles : kParticles,
                                    gameColour(m_context.palette, CatchColour::Sun)});
   }
   m_hud->showRound(*m_engine);
-  m_aids->setCue({m_engine->currentHint(), state.pressedCode, state.pressFeedback});
+  m_aids->setCue({m_engine->currentHint(), m_engine->pressedCode(), m_engine->pressFeedback()});
   m_fall->follow(state.phase == RoundPhase::Playing && state.target &&
                  state.targetState == TargetState::Falling);
   if (m_panel == Panel::Round) refreshPanel();

@@ -157,7 +157,7 @@ void CatchHud::showRound(const CatchEngine& engine) {
     m_timer->setVisible(true);
     m_timer->setPlaying(state.phase == RoundPhase::Playing);
   }
-  m_streak->setStreak(stats.streak, state.milestone);
+  m_streak->setStreak(stats.streak, engine.milestone());
   m_score->setScore(stats.score);
   m_lives->setVisible(state.lives.has_value());
   if (state.lives) m_lives->setLives(*state.lives);
