@@ -51,7 +51,7 @@ struct Garden {
   QImage image{kArea, QImage::Format_ARGB32_Premultiplied};
 };
 
-// A falling target over the moving garden, with the rabbit in the air after a catch.
+// A falling word over the moving garden, with the rabbit in the air and a burst of particles.
 void BM_CatchPlayAreaFrame(benchmark::State& state) {
   Garden garden;
   games::ui::CatchPlayAreaState shown;
@@ -63,7 +63,8 @@ void BM_CatchPlayAreaFrame(benchmark::State& state) {
   garden.area.setState(shown);
   shown.mood = games::RabbitMood::Catch;
   garden.area.setState(shown);
-  garden.frames.tick(130);  // the top of the jump
+  garden.area.setBurst(games::ui::GameBurst{1, 0.5, 0.62, 12, QColor(250, 220, 120)});
+  garden.frames.tick(130);  // the top of the jump, the particles half way out
   double progress = 0;
   for (auto _ : state) {
     progress = progress >= 1 ? 0 : progress + 0.01;
@@ -73,7 +74,8 @@ void BM_CatchPlayAreaFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CatchPlayAreaFrame)->Unit(benchmark::kMicrosecond);
 
-// A key through the engine, its change shown on the play area, and, when `repaint` is set,
+// A key of a falling word through the engine, its change shown on the play area (the chips
+// spring, the rabbit jumps on the last letter) and, when `repaint` is set,
 // the whole play area drawn again (in a playing round that drawing is the next display
 // frame's, shared with the falling target's move).
 void BM_CatchKeystroke(benchmark::State& state) {
@@ -84,20 +86,26 @@ void BM_CatchKeystroke(benchmark::State& state) {
   CountingRandom random;
   games::CatchEngine engine{{clock, timers, random, usLayout}, {}, [](games::GameSound) {}, {}};
   engine.setOnChanged([&] { garden.area.setState(games::ui::playAreaStateOf(engine)); });
-  const QString text(200000, u'k');
   const auto start = [&] {
-    engine.start(
-        games::CatchLevelSession{*games::catchLevelById(12), {text}, games::CatchMode::Practice});
+    engine.start(games::CatchLevelSession{*games::catchLevelById(12),
+                                          {QStringLiteral("rainbow"), QStringLiteral("keyboard")},
+                                          games::CatchMode::Practice});
     timers.advance(games::CatchTimings::kFirstTargetMs + games::CatchTimings::kSpawnMs);
   };
   start();
   for (auto _ : state) {
-    if (engine.state().cursor >= text.size() - 1) {
+    const games::CatchState& now = engine.state();
+    if (now.phase != games::RoundPhase::Playing || !now.target ||
+        now.targetState == games::TargetState::Caught) {
+      // The next word, off the clock.
       state.PauseTiming();
-      start();
+      if (now.phase != games::RoundPhase::Playing)
+        start();
+      else
+        timers.advance(games::CatchTimings::kAfterCatchMs + games::CatchTimings::kSpawnMs);
       state.ResumeTiming();
     }
-    engine.handleKey(QStringLiteral("k"));
+    engine.handleKey(engine.state().target->text.mid(engine.state().cursor, 1));
     if (repaint) paintInto(garden.area, garden.image);
   }
 }

@@ -37,7 +37,7 @@ class CatchTheLetterTest(unittest.TestCase):
         process, _ = self.program.start_window()
         pid = process.pid
         press(pid, "Play")
-        press(pid, "Play Catch the Letter")
+        press(pid, "Catch in Catch the Letter")
         press(pid, "Let’s play")
         press(pid, "Let’s go")
         for _ in range(8):

@@ -1,25 +1,26 @@
 #include "games/ui/catch_hud_parts.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QPainterPath>
 
 #include "games/catch_screen_texts.h"
 #include "games/ui/catch_colours.h"
-#include "shell/cubic_bezier.h"
 #include "shell/ui/colour.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/palette.h"
+#include "shell/ui/spring.h"
 #include "shell/ui/theme_repaint.h"
-#include "shell/ui/tween.h"
 
 namespace keystrel::games::ui {
 namespace {
 
 using shell::ColourRole;
 
-constexpr double kPopMs = 380;
+constexpr shell::SpringShape kPopSpring{480, 20, 1};
 constexpr double kPopScale = 0.3;  // how much larger the number starts
 constexpr int kHeartPx = 18;
 const QString kScoreLabel = QStringLiteral("Score");
@@ -41,10 +42,10 @@ ScoreFigure::ScoreFigure(const shell::ui::Palette& palette, shell::ui::Motion& m
                          QWidget* parent)
     : QWidget(parent)
     , m_palette(palette)
-    , m_pop(new shell::ui::Tween(motion, kPopMs, shell::kEaseOut, this)) {
+    , m_pop(new shell::ui::Spring(motion, kPopSpring, 0.001, this)) {
   installAccessibility();
   setAccessibleName(QStringLiteral("Score 0"));
-  connect(m_pop, &shell::ui::Tween::valueChanged, this, [this] { update(); });
+  connect(m_pop, &shell::ui::Spring::valueChanged, this, [this] { update(); });
   shell::ui::repaintOnThemeChange(this, palette);
 }
 
@@ -52,8 +53,7 @@ void ScoreFigure::setScore(int score) {
   if (score == m_score) return;
   m_score = score;
   shell::ui::renameForScreenReaders(this, QStringLiteral("Score %1").arg(score));
-  m_pop->jumpTo(1);
-  m_pop->animateTo(0);
+  m_pop->animateFrom(1, 0);
   update();
 }
 
@@ -75,7 +75,7 @@ void ScoreFigure::paintEvent(QPaintEvent*) {
   const int labelWidth = QFontMetrics(labelFont).horizontalAdvance(kScoreLabel);
   painter.drawText(QRect(0, 0, labelWidth, height()), Qt::AlignVCenter | Qt::AlignLeft,
                    kScoreLabel);
-  const double pop = m_pop->value();
+  const double pop = std::max(0.0, m_pop->value());
   const QRectF valueBox(labelWidth + shell::ui::kSpace2, 0,
                         width() - labelWidth - shell::ui::kSpace2, height());
   painter.translate(valueBox.left(), valueBox.center().y());

@@ -7,12 +7,13 @@
 namespace keystrel::shell::ui {
 class Motion;
 class Palette;
-class Tween;
+class Spring;
 }  // namespace keystrel::shell::ui
 
 namespace keystrel::games::ui {
 
-// "Score" and its number, which pops larger in the primary colour each time it changes.
+// "Score" and its number, which pops larger in the primary colour each time it changes and
+// springs back.
 class ScoreFigure : public QWidget, public shell::ui::AccessibleControl {
   Q_OBJECT
 
@@ -30,7 +31,7 @@ class ScoreFigure : public QWidget, public shell::ui::AccessibleControl {
 
  private:
   const shell::ui::Palette& m_palette;
-  shell::ui::Tween* m_pop;
+  shell::ui::Spring* m_pop;
   int m_score = 0;
 };
 
