@@ -37,9 +37,13 @@ const BadgeColours& Badge::colours() const {
   return m_style.colours.in(m_palette.theme());
 }
 
+int Badge::iconRoom() const {
+  return m_iconName.isEmpty() ? 0 : kIconSize + kGap;
+}
+
 QSize Badge::sizeHint() const {
   const qreal textWidth = QFontMetricsF(m_font).horizontalAdvance(m_text);
-  return {static_cast<int>(std::ceil(2 * kPaddingX + kIconSize + kGap + textWidth)), kHeight};
+  return {static_cast<int>(std::ceil(2 * kPaddingX + iconRoom() + textWidth)), kHeight};
 }
 
 void Badge::paintEvent(QPaintEvent*) {
@@ -51,13 +55,14 @@ void Badge::paintEvent(QPaintEvent*) {
   painter.fillPath(path, resolve(m_palette, colours().fill));
 
   const QColor content = resolve(m_palette, colours().content);
-  const QPixmap& icon = m_icon.get(m_iconName, content, kIconSize, devicePixelRatioF());
-  painter.drawPixmap(QPointF(kPaddingX, (height() - kIconSize) / 2.0), icon);
+  if (!m_iconName.isEmpty()) {
+    const QPixmap& icon = m_icon.get(m_iconName, content, kIconSize, devicePixelRatioF());
+    painter.drawPixmap(QPointF(kPaddingX, (height() - kIconSize) / 2.0), icon);
+  }
 
   painter.setFont(m_font);
   painter.setPen(content);
-  const QRectF textArea(kPaddingX + kIconSize + kGap, 0, width() - kPaddingX - kIconSize - kGap,
-                        height());
+  const QRectF textArea(kPaddingX + iconRoom(), 0, width() - kPaddingX - iconRoom(), height());
   painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, m_text);
 }
 

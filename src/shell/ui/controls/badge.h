@@ -27,8 +27,8 @@ inline constexpr BadgeStyle kSuccessBadge{{
     {RoleColour::of(ColourRole::Success, 0.18), RoleColour::of(ColourRole::Success)},
 }};
 
-// A small pill that marks something worth a glance, such as a new personal best: an icon and
-// a few words. Read by screen readers as its words.
+// A small pill that marks something worth a glance, such as a new personal best: an icon (or
+// none) and a few words. Read by screen readers as its words.
 class Badge : public QWidget, public AccessibleControl {
   Q_OBJECT
 
@@ -46,6 +46,8 @@ class Badge : public QWidget, public AccessibleControl {
 
  private:
   const BadgeColours& colours() const;
+  // The icon and its gap; none without an icon.
+  int iconRoom() const;
 
   const Palette& m_palette;
   QString m_text;
