@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "course/ui/learn_screen.h"
+#include "games/ui/catch_letter_screen.h"
+#include "games/ui/play_screen.h"
 #include "keyboard/ui/finger_guide_screen.h"
 #include "shell/ui/placeholder_screen.h"
 #include "support/shell_services.h"
@@ -19,6 +21,8 @@ QString kindOf(QWidget* screen) {
   if (qobject_cast<typing::ui::HistoryScreen*>(screen)) return QStringLiteral("history");
   if (qobject_cast<keyboard::ui::FingerGuideScreen*>(screen)) return QStringLiteral("finger-guide");
   if (qobject_cast<course::ui::LearnScreen*>(screen)) return QStringLiteral("learn");
+  if (qobject_cast<games::ui::PlayScreen*>(screen)) return QStringLiteral("play");
+  if (qobject_cast<games::ui::CatchLetterScreen*>(screen)) return QStringLiteral("catch-letter");
   if (qobject_cast<shell::ui::PlaceholderScreen*>(screen)) return QStringLiteral("placeholder");
   return QStringLiteral("something else");
 }
@@ -26,7 +30,7 @@ QString kindOf(QWidget* screen) {
 // Every screen the frame can ask for is a page named after its label: the built ones from
 // their feature, the others still as placeholders.
 TEST(AllScreens, EachFeatureAddsItsScreensAndTheRestArePlaceholders) {
-  const QStringList built{"test", "history", "finger-guide", "learn"};
+  const QStringList built{"test", "history", "finger-guide", "learn", "play", "catch-letter"};
   testing::ShellServices services;
   const shell::ui::ScreenRegistry screens = allScreens();
   for (const shell::ScreenDefinition& definition : shell::screenTable()) {

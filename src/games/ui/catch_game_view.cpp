@@ -181,14 +181,15 @@ void CatchGameView::makePanels(QWidget& page) {
   auto* play = new Button(palette, QStringLiteral("Let’s play"), shell::ui::kPrimaryButton,
                           shell::ui::kLargeButton);
   play->setIconName(QStringLiteral("play"));
-  m_intro->addContent(play);
+  m_intro->contents()->addWidget(play, 0, Qt::AlignLeft);
   connect(play, &Button::clicked, this, [this] {
     playButton();
     m_save.markIntroSeen();
     openLevelIntro(m_levelId);
   });
 
-  m_levelPanel = new GamePanel(palette, motion, page, *m_stage, GamePanelSize::Large, QString());
+  m_levelPanel = new GamePanel(palette, motion, page, *m_stage, GamePanelSize::Large,
+                               catchLevelById(m_levelId)->name);
   m_levelIntro = new CatchLevelIntro(palette, motion);
   m_levelPanel->addAboveTitle(m_levelIntro->head());
   m_levelPanel->addContent(m_levelIntro);
@@ -240,7 +241,8 @@ void CatchGameView::makePanels(QWidget& page) {
   connect(m_pause, &PauseOverlay::exitRequested, this, &CatchGameView::leave);
   connect(m_pause, &GamePanel::escapePressed, this, &CatchGameView::pauseOrResume);
 
-  m_resultPanel = new GamePanel(palette, motion, page, *m_stage, GamePanelSize::Medium, QString());
+  m_resultPanel = new GamePanel(palette, motion, page, *m_stage, GamePanelSize::Medium,
+                                catchLevelResultWords(0, CatchLevelKind::Letters).title);
   m_result = new CatchResultView(palette);
   m_resultPanel->addAboveTitle(m_result->stars());
   m_resultPanel->addContent(m_result);
@@ -418,6 +420,8 @@ void CatchGameView::showEvent(QShowEvent* event) {
 
 void CatchGameView::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
+  // A panel left open on a page that is going would keep the focus from the next one.
+  present(nullptr);
   m_engine->pause();
 }
 

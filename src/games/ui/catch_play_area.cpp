@@ -180,8 +180,10 @@ CatchPlayArea::CatchPlayArea(const shell::ui::Palette& palette, shell::ui::Motio
 
 CatchPlayArea::~CatchPlayArea() = default;
 
+// As low as it may be: the page gives it whatever height it has to spare, so the garden and
+// the keyboard under it fit the window before the page has to scroll.
 QSize CatchPlayArea::sizeHint() const {
-  return {1120, 24 * static_cast<int>(kSceneRemPx)};
+  return {1120, kMinimumHeight};
 }
 
 QSize CatchPlayArea::minimumSizeHint() const {
