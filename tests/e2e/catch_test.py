@@ -40,10 +40,17 @@ class CatchTheLetterTest(unittest.TestCase):
         press(pid, "Catch in Catch the Letter")
         press(pid, "Let’s play")
         press(pid, "Let’s go")
+        # Level 1 alternates F and J, so each target's line differs from the one before; the
+        # "Caught." between them may come and go between two readings.
+        def new_target(previous):
+            said = announcement(pid)
+            return said if said != previous and TARGET.match(said or "") else None
+
+        prompt = None
         for _ in range(8):
-            line = wait_for(lambda: TARGET.match(announcement(pid) or ""), timeout=15, what="a falling letter")
-            type_text(line.group(1))
-            wait_for(lambda: announcement(pid) == "Caught.", what="the catch")
+            prompt = wait_for(lambda: new_target(prompt), timeout=15, what="a falling letter")
+            type_text(TARGET.match(prompt).group(1))
+            wait_for(lambda: announcement(pid) != prompt, what="the catch")
         wait_for(lambda: shown(pid, "Brilliant catching!"), timeout=15, what="the level's result")
 
         def stored(key):

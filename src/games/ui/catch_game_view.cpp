@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -117,8 +118,11 @@ CatchGameView::CatchGameView(shell::ui::AppContext& context, QWidget& page, QWid
     playButton();
     m_engine->pause();
   });
+  // The garden holds the focus while a round plays, so no button of a closed panel keeps it.
+  m_playArea->setFocusPolicy(Qt::ClickFocus);
   shell::ui::WindowKeys::listen(
-      *this, [this](const input::KeyEvent& key, input::KeyFocus) { return handleKey(key); });
+      *this, [this](const input::KeyEvent& key, input::KeyFocus) { return handleKey(key); },
+      m_playArea);
 
   m_levelId = openingCatchLevel(*m_save.save());
   m_hud->showLevel(*catchLevelById(m_levelId));
@@ -350,6 +354,7 @@ void CatchGameView::refreshPanel() {
     showResult();
   } else {
     present(nullptr);
+    m_playArea->setFocus(Qt::OtherFocusReason);
   }
 }
 
@@ -420,8 +425,12 @@ void CatchGameView::showEvent(QShowEvent* event) {
 
 void CatchGameView::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  // A panel left open on a page that is going would keep the focus from the next one.
-  present(nullptr);
+  // A panel left open on a page that is going would keep the focus from the next one. Closed
+  // once the hiding is over, and only if the game stayed hidden: closing a panel while its
+  // page is still being put together leaves screen readers holding parts that went.
+  QTimer::singleShot(0, this, [this] {
+    if (!isVisible()) present(nullptr);
+  });
   m_engine->pause();
 }
 
