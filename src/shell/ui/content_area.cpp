@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -10,6 +11,7 @@
 #include "shell/ui/compact_window.h"
 #include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/controls/heading_label.h"
+#include "shell/ui/controls/spacing.h"
 #include "shell/ui/scroll_bar_style.h"
 
 namespace keystrel::shell::ui {
@@ -25,6 +27,9 @@ class BusyPage : public QWidget, public AccessibleControl {
   QAccessible::Role accessibleRole() const override { return QAccessible::Pane; }
   void addAccessibleStates(QAccessible::State& state) const override { state.busy = true; }
 };
+
+// Room kept round a control brought into view, for its focus ring.
+constexpr int kFocusMargin = kSpace2;
 
 }  // namespace
 
@@ -44,6 +49,11 @@ ContentArea::ContentArea(const Palette& palette, QWidget* parent)
   row->addWidget(new QWidget);  // an empty page to start with
   setWidget(m_page);
   applyPadding();
+  // Tab from the frame into the page passes by the scroll area, which would otherwise bring
+  // only the moves within the page into view.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && m_page->isAncestorOf(now)) ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
+  });
 }
 
 void ContentArea::setPage(QWidget* content) {
