@@ -49,6 +49,7 @@ def main():
         pid = process.pid
         time.sleep(1.0)
         print(f"on Home at start:        {resident_mb(pid):6.1f} MB")
+        press(pid, "Skip")  # the guided tour of a first start
         take_a_test(pid, "Test")
         print(f"after a 60-second test:  {resident_mb(pid):6.1f} MB")
         for name in SCREENS + ["Test"]:

@@ -6,6 +6,7 @@
 
 #include "course/ui/learn_screen.h"
 #include "course/ui/lesson_screen.h"
+#include "games/ui/catch_letter_screen.h"
 #include "games/ui/play_screen.h"
 #include "games/ui/rocket_typing_screen.h"
 #include "keyboard/ui/finger_guide_screen.h"
@@ -37,6 +38,7 @@ QString kindOf(QWidget* screen) {
   if (qobject_cast<home::ui::HelpScreen*>(screen)) return QStringLiteral("help");
   if (qobject_cast<games::ui::PlayScreen*>(screen)) return QStringLiteral("play");
   if (qobject_cast<games::ui::RocketTypingScreen*>(screen)) return QStringLiteral("rocket-typing");
+  if (qobject_cast<games::ui::CatchLetterScreen*>(screen)) return QStringLiteral("catch-letter");
   if (qobject_cast<shell::ui::PlaceholderScreen*>(screen)) return QStringLiteral("placeholder");
   return QStringLiteral("something else");
 }
@@ -44,7 +46,7 @@ QString kindOf(QWidget* screen) {
 // Every screen the frame can ask for is a page named after its label: the built ones from
 // their feature, the others still as placeholders.
 TEST(AllScreens, EachFeatureAddsItsScreensAndTheRestArePlaceholders) {
-  const QStringList built{"test", "history", "finger-guide", "learn", "lesson", "progress", "practice", "drill", "weak-keys", "home", "help", "play", "rocket-typing"};
+  const QStringList built{"test", "history", "finger-guide", "learn", "lesson", "progress", "practice", "drill", "weak-keys", "home", "help", "play", "rocket-typing", "catch-letter"};
   testing::ShellServices services;
   const shell::ui::ScreenRegistry screens = allScreens();
   for (const shell::ScreenDefinition& definition : shell::screenTable()) {

@@ -20,11 +20,12 @@ void DrawingCache::paint(QWidget& widget, const QRegion& dirty,
       m_pixmap.devicePixelRatio() != ratio) {
     m_pixmap = QPixmap(widget.size() * ratio);
     m_pixmap.setDevicePixelRatio(ratio);
-    m_pixmap.fill(Qt::transparent);
+    m_pixmap.fill(m_cover == Cover::Opaque ? Qt::black : Qt::transparent);
     QPainter painter(&m_pixmap);
     draw(painter);
   }
   QPainter painter(&widget);
+  if (m_cover == Cover::Opaque) painter.setCompositionMode(QPainter::CompositionMode_Source);
   // Rectangle by rectangle: Qt copies a picture into a rectangle on its fast path, and into
   // any other shape line by line, handing large ones to worker threads it then waits for.
   for (const QRect& rect : dirty) {

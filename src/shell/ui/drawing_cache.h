@@ -19,12 +19,18 @@ namespace keystrel::shell::ui {
 // the widget's size or pixel ratio changed.
 class DrawingCache {
  public:
+  enum class Cover { Transparent, Opaque };
+  // An opaque drawing covers every pixel: it is kept without an alpha channel and copied onto
+  // the widget rather than blended.
+  explicit DrawingCache(Cover cover = Cover::Transparent) : m_cover(cover) {}
+
   void forget() { m_pixmap = QPixmap(); }
   // Draws the kept drawing onto the widget where `dirty` asks, making it first with `draw`
   // when needed.
   void paint(QWidget& widget, const QRegion& dirty, const std::function<void(QPainter&)>& draw);
 
  private:
+  Cover m_cover;
   QPixmap m_pixmap;
 };
 

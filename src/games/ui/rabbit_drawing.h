@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRectF>
+
+#include "games/rabbit_pose.h"
+
+class QPainter;
+
+namespace keystrel::games::ui {
+
+class CatchColours;
+
+// The rabbit's 200 × 200 drawing over `box` (a square), in one moment of its movements.
+void paintRabbit(QPainter& painter, const QRectF& box, const RabbitFrame& frame,
+                 const CatchColours& colours);
+
+}  // namespace keystrel::games::ui
