@@ -9,14 +9,13 @@
 #include "games/ui/catch_letter_screen.h"
 #include "games/ui/play_screen.h"
 #include "games/ui/rocket_typing_screen.h"
+#include "home/ui/help_screen.h"
+#include "home/ui/home_screen.h"
 #include "keyboard/ui/finger_guide_screen.h"
-#include "progress/ui/progress_screen.h"
 #include "practice/ui/drill_screen.h"
 #include "practice/ui/practice_screen.h"
 #include "practice/ui/weak_keys_screen.h"
-#include "home/ui/help_screen.h"
-#include "home/ui/home_screen.h"
-#include "shell/ui/placeholder_screen.h"
+#include "progress/ui/progress_screen.h"
 #include "support/shell_services.h"
 #include "typing/ui/history_screen.h"
 #include "typing/ui/typing_test_screen.h"
@@ -39,20 +38,17 @@ QString kindOf(QWidget* screen) {
   if (qobject_cast<games::ui::PlayScreen*>(screen)) return QStringLiteral("play");
   if (qobject_cast<games::ui::RocketTypingScreen*>(screen)) return QStringLiteral("rocket-typing");
   if (qobject_cast<games::ui::CatchLetterScreen*>(screen)) return QStringLiteral("catch-letter");
-  if (qobject_cast<shell::ui::PlaceholderScreen*>(screen)) return QStringLiteral("placeholder");
   return QStringLiteral("something else");
 }
 
-// Every screen the frame can ask for is a page named after its label: the built ones from
-// their feature, the others still as placeholders.
-TEST(AllScreens, EachFeatureAddsItsScreensAndTheRestArePlaceholders) {
-  const QStringList built{"test", "history", "finger-guide", "learn", "lesson", "progress", "practice", "drill", "weak-keys", "home", "help", "play", "rocket-typing", "catch-letter"};
+// Every screen the frame can ask for is built by its feature, as a page named after its label.
+TEST(AllScreens, EachFeatureAddsItsScreens) {
   testing::ShellServices services;
   const shell::ui::ScreenRegistry screens = allScreens();
   for (const shell::ScreenDefinition& definition : shell::screenTable()) {
     const std::unique_ptr<QWidget> screen(screens.build({definition.id, {}, {}}, services.context));
-    EXPECT_EQ(kindOf(screen.get()),
-              built.contains(definition.idText) ? definition.idText : "placeholder");
+    ASSERT_TRUE(screen) << definition.idText.toStdString();
+    EXPECT_EQ(kindOf(screen.get()), definition.idText);
     EXPECT_EQ(screen->accessibleName(), definition.label);
   }
 }

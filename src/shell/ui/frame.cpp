@@ -119,7 +119,7 @@ void Frame::showPlace(const ScreenPlace& place, bool fresh) {
 
 void Frame::showScreenOf(const ScreenPlace& place) {
   m_made.insert(place.screen);
-  m_content->showScreen(m_screens.build(place, m_context));
+  if (QWidget* screen = m_screens.build(place, m_context)) m_content->showScreen(screen);
   keepEdgeTabLast();
 }
 

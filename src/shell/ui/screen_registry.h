@@ -12,8 +12,7 @@ namespace keystrel::shell::ui {
 
 struct AppContext;
 
-// Makes the widget of each screen; each feature adds its own. Screens no feature has added
-// yet show their label and description.
+// Makes the widget of each screen; each feature adds its own.
 class ScreenRegistry {
  public:
   using Builder = std::function<QWidget*(const ScreenPlace&, AppContext&)>;
@@ -25,6 +24,8 @@ class ScreenRegistry {
     add(screen,
         [](const ScreenPlace&, AppContext& context) -> QWidget* { return new Screen(context); });
   }
+  bool has(ScreenId screen) const { return m_builders.contains(screen); }
+  // None for a screen no feature has added.
   QWidget* build(const ScreenPlace& place, AppContext& context) const;
 
  private:
