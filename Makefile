@@ -36,12 +36,13 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # Every unit and widget test under AddressSanitizer and UndefinedBehaviorSanitizer, in a
-# build folder of its own without benchmarks or the end-to-end run. Unoptimised: it compiles in
-# two thirds of the time, and the tests run quickly enough either way.
+# build folder of its own without benchmarks or the end-to-end run. Unoptimised, with line tables
+# for debug information: it compiles in half the time, and the tests run quickly enough either
+# way.
 $(SANITIZE_DIR)/build.ninja: | deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKEYSTREL_WERROR=$(WERROR) \
 	  -DKEYSTREL_SANITIZE=ON -DKEYSTREL_BENCHMARKS=OFF -DKEYSTREL_E2E=OFF \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g"
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"
 
 test-sanitize: $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
