@@ -29,5 +29,8 @@ inline constexpr SoftShadowStyle kPanelShadow{{{{10.0, 15.0, -3.0, 0.1}, {4.0, 6
 // radius, drawn in an image kSoftShadowMargin larger on every side.
 QImage softShadow(const QSize& size, double radius, qreal devicePixelRatio,
                   const SoftShadowStyle& style = kPanelShadow);
+// The same, blurred at its whole size: what `softShadow` must equal.
+QImage softShadowDrawnWhole(const QSize& size, double radius, qreal devicePixelRatio,
+                            const SoftShadowStyle& style = kPanelShadow);
 
 }  // namespace keystrel::shell::ui
