@@ -36,6 +36,7 @@ class CatchTheLetterTest(unittest.TestCase):
     def test_level_one_played_through_is_stored_with_its_keystrokes(self):
         process, _ = self.program.start_window()
         pid = process.pid
+        press(pid, "Skip")  # the guided tour of a first start
         press(pid, "Play")
         press(pid, "Catch in Catch the Letter")
         press(pid, "Let’s play")

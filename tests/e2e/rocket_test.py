@@ -32,6 +32,7 @@ class RocketTypingTest(unittest.TestCase):
         self.addCleanup(self.program.close)
         process, self.window = self.program.start_window()
         self.pid = process.pid
+        press(self.pid, "Skip")  # the guided tour of a first start
         press(self.pid, "Play")
         press(self.pid, "Launch in Rocket Typing")
         press(self.pid, "Launch")
