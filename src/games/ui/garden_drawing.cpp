@@ -65,16 +65,6 @@ void paintSky(QPainter& painter, const QSizeF& area, const CatchColours& colours
   painter.fillRect(QRectF(QPointF(0, 0), area), sky);
 }
 
-void paintSun(QPainter& painter, const QSizeF& area, const CatchColours& colours) {
-  const QRectF sun = sunRect(area);
-  const QColor colour = colours[CatchColour::Sun];
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(withOpacity(colour, 0.22));
-  painter.drawEllipse(sun.adjusted(-10, -10, 10, 10));
-  painter.setBrush(colour);
-  painter.drawEllipse(sun);
-}
-
 void paintGrass(QPainter& painter, const QSizeF& area, const CatchColours& colours) {
   const QRectF strip = grassRect(area);
   const QTransform transform = stretched(QSizeF(1000, 60), strip);
@@ -101,11 +91,20 @@ void paintHills(QPainter& painter, const QRectF& rect, const CatchColours& colou
   painter.restore();
 }
 
+void paintSun(QPainter& painter, const QRectF& sun, const CatchColours& colours) {
+  const QColor colour = colours[CatchColour::Sun];
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(withOpacity(colour, 0.22));
+  painter.drawEllipse(sun.adjusted(-10, -10, 10, 10));
+  painter.setBrush(colour);
+  painter.drawEllipse(sun);
+}
+
 void paintGardenBackdrop(QPainter& painter, const QSizeF& area, const CatchColours& colours) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   paintSky(painter, area, colours);
-  paintSun(painter, area, colours);
+  paintSun(painter, sunRect(area), colours);
   paintHills(painter, hillsRect(area), colours);
   paintGrass(painter, area, colours);
   painter.restore();

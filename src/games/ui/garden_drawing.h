@@ -12,6 +12,8 @@ class CatchColours;
 
 // The still parts of the garden, back to front: the sky, the sun, the hills and the grass.
 void paintGardenBackdrop(QPainter& painter, const QSizeF& area, const CatchColours& colours);
+// The sun with its glow, the disc filling `sun`.
+void paintSun(QPainter& painter, const QRectF& sun, const CatchColours& colours);
 // The hills alone, stretched over `rect` (the panels and the Play hub card show them too).
 void paintHills(QPainter& painter, const QRectF& rect, const CatchColours& colours);
 // A cloud's 120 × 50 drawing over `rect`.
