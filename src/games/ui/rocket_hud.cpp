@@ -23,6 +23,9 @@ namespace {
 using namespace shell::ui;
 
 constexpr int kIconPx = 16;
+// Sized here, not inherited, so each figure measures the text it draws.
+constexpr TextStyle kFigureValue{15.0, QFont::Medium, shell::ColourRole::Foreground};
+constexpr TextStyle kFigureCount{15.0, std::nullopt, shell::ColourRole::MutedForeground};
 
 bool flying(const RocketState& state) {
   return state.phase != FlightPhase::Ready && state.phase != FlightPhase::Complete;
@@ -68,14 +71,8 @@ RocketHud::RocketHud(const Palette& palette, Motion& motion, QWidget* parent)
 
   m_targets = addPhrase(QStringLiteral("Targets"), nullptr);
   // The stage's count, dimmed, straight after the number done.
-  m_targetsTotal = hudLabel(palette, kMutedText, m_targets->parentWidget());
-  auto* pair = static_cast<QHBoxLayout*>(m_targets->parentWidget()->layout());
-  pair->removeWidget(m_targets);
-  auto* count = new QHBoxLayout;
-  count->setSpacing(0);
-  count->addWidget(m_targets);
-  count->addWidget(m_targetsTotal);
-  pair->addLayout(count);
+  m_targetsTotal = hudLabel(palette, kFigureCount, m_targets->parentWidget());
+  m_targets->parentWidget()->layout()->addWidget(m_targetsTotal);
   m_score = new ScoreFigure(palette, motion, m_figures);
   m_figureFlow->addWidget(m_score);
   m_accuracy = addPhrase(QStringLiteral("Accuracy"), nullptr);
@@ -95,7 +92,8 @@ QLabel* RocketHud::addPhrase(const QString& caption, QWidget* lead) {
   phrase->setObjectName(caption);
   auto* pair = new QHBoxLayout(phrase);
   pair->setContentsMargins(0, 0, 0, 0);
-  pair->setSpacing(kSpace1_5);
+  // No spacing after the value: a count may follow it straight on.
+  pair->setSpacing(0);
   // An icon stands for the caption where there is one.
   if (lead) {
     lead->setParent(phrase);
@@ -103,7 +101,8 @@ QLabel* RocketHud::addPhrase(const QString& caption, QWidget* lead) {
   } else {
     pair->addWidget(hudLabel(m_palette, kHintText, phrase, caption));
   }
-  auto* value = hudLabel(m_palette, kStrongText, phrase);
+  pair->addSpacing(kSpace1_5);
+  auto* value = hudLabel(m_palette, kFigureValue, phrase);
   pair->addWidget(value);
   m_figureFlow->addWidget(phrase);
   return value;
