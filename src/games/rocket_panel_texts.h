@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "games/result_tile.h"
 #include "games/rocket_flight.h"
 #include "games/rocket_save.h"
 #include "games/rocket_stages.h"
@@ -44,14 +45,6 @@ struct RocketStageRow {
 QList<RocketStageRow> rocketStageRows();
 // "Stage 3, Star Field, locked" or "Stage 1, Launch Pad, 2 stars".
 QString rocketStageButtonName(const RocketStage& stage, const RocketSave& save);
-
-// One figure of a result panel.
-struct ResultTile {
-  QString label;
-  QString value;
-
-  bool operator==(const ResultTile&) const = default;
-};
 
 QString stageResultTitle(const RocketStageResult& result);
 QString stageResultText(const RocketStageResult& result, const RocketStage& stage);

@@ -7,7 +7,8 @@
 #include "core/number_format.h"
 #include "games/catch_screen_texts.h"
 #include "games/game_scoring.h"
-#include "games/ui/catch_hud_parts.h"
+#include "games/ui/catch_colours.h"
+#include "games/ui/hud_parts.h"
 #include "games/ui/hud_timer.h"
 #include "games/ui/streak_badge.h"
 #include "shell/ui/controls/button.h"
@@ -49,7 +50,12 @@ CatchHud::CatchHud(const shell::ui::Palette& palette, shell::ui::Motion& motion,
     , m_secondLabel(hudLabel(palette, shell::ui::kHintText, this))
     , m_secondValue(hudLabel(palette, shell::ui::kStrongText, this))
     , m_score(new ScoreFigure(palette, motion, this))
-    , m_lives(new LivesHearts(palette, this))
+    , m_lives(new LivesHearts(
+          palette,
+          [](const shell::ui::Palette& colours) {
+            return CatchColours(colours)[CatchColour::Heart];
+          },
+          this))
     , m_timer(new HudTimer(palette, timers, this))
     , m_streak(new StreakBadge(palette, motion, defaultMilestoneText, this))
     , m_pause(new Button(palette, QStringLiteral("Pause"), shell::ui::kOutlineButton,

@@ -9,11 +9,10 @@
 #include "course/ui/star_rating.h"
 #include "games/catch_screen_texts.h"
 #include "games/challenge_settings.h"
-#include "shell/ui/card.h"
+#include "games/ui/result_tile.h"
 #include "shell/ui/controls/badge.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/heading_label.h"
-#include "shell/ui/controls/radii.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
 #include "shell/ui/controls/wrapped_label.h"
@@ -95,13 +94,7 @@ void CatchResultView::clearPile() {
 }
 
 void CatchResultView::addTile(const QString& label, const QString& value) {
-  auto* tile = new shell::ui::CardWidget(m_palette, shell::ui::kRadiusLarge, m_tiles);
-  auto* column = new QVBoxLayout(tile);
-  column->setContentsMargins(shell::ui::kSpace3, shell::ui::kSpace2, shell::ui::kSpace3,
-                             shell::ui::kSpace2);
-  column->addWidget(shell::ui::wrappedLabel(label, m_palette, shell::ui::kHintText, tile));
-  column->addWidget(shell::ui::wrappedLabel(value, m_palette, shell::ui::kHeadingText, tile));
-  tile->setAccessibleName(label + QStringLiteral(": ") + value);
+  auto* tile = new ResultTileCard(m_palette, {label, value}, m_tiles);
   const int index = static_cast<int>(m_tileTexts.size());
   m_tileGrid->addWidget(tile, index / kTilesPerRow, index % kTilesPerRow);
   m_tileTexts.append(label + QLatin1Char(' ') + value);

@@ -17,6 +17,7 @@
 #include "games/ui/game_panel.h"
 #include "games/ui/hud_timer.h"
 #include "games/ui/pause_overlay.h"
+#include "games/ui/result_tile.h"
 #include "games/ui/rocket_hud.h"
 #include "games/ui/rocket_play_area.h"
 #include "games/ui/sound_toggle.h"
@@ -70,17 +71,12 @@ QLabel* textLabel(const Palette& palette, const QString& text, const TextStyle& 
   return label;
 }
 
-// Label over value, for the figures of a result.
-QWidget* tile(const Palette& palette, const ResultTile& figure, QWidget* parent) {
-  auto* box = new CardWidget(palette, kRadiusLarge, parent);
-  auto* column = new QVBoxLayout(box);
-  column->setContentsMargins(kSpace3, kSpace2, kSpace3, kSpace2);
-  column->setSpacing(0);
-  column->addWidget(textLabel(palette, figure.label, kHintText, box));
-  column->addWidget(textLabel(
-      palette, figure.value,
-      TextStyle{18.0, QFont::DemiBold, shell::ColourRole::Foreground, TextFamily::Mono}, box));
-  box->setAccessibleName(figure.label + QStringLiteral(": ") + figure.value);
+// The figures of a result: six to a row where they fit, fewer rows when narrow.
+QWidget* resultTiles(const Palette& palette, const QList<ResultTile>& figures, QWidget* parent) {
+  auto* box = new QWidget(parent);
+  auto* flow = new FlowLayout(box, kSpace2, kSpace2, FlowLayout::Widths::EqualColumns);
+  for (const ResultTile& figure : figures)
+    flow->addWidget(new ResultTileCard(palette, figure, box));
   return box;
 }
 
@@ -113,7 +109,7 @@ RocketGame::RocketGame(AppContext& context, QWidget* parent)
                                                context.records, context.wallClock, this))
     , m_soundSwitch(new sounds::SoundSwitchValue(context.records, context.wallClock, this))
     , m_later(context.timers)
-    , m_hud(new RocketHud(context.palette, this))
+    , m_hud(new RocketHud(context.palette, context.motion, this))
     , m_stage(new QWidget(this)) {
   // Made inside their parents: a widget made on its own would be a window for a moment.
   auto* flight = new QWidget(m_stage);
@@ -153,8 +149,8 @@ RocketGame::RocketGame(AppContext& context, QWidget* parent)
   m_streak = new StreakBadge(context.palette, context.motion, rocketMilestoneText, m_hud);
   m_timer = new HudTimer(context.palette, context.timers, m_hud);
   m_timer->hide();
-  m_hud->extras()->addWidget(m_timer);
-  m_hud->extras()->addWidget(m_streak);
+  m_hud->addFigure(m_timer);
+  m_hud->addFigure(m_streak);
   connect(m_hud->playButton(), &QAbstractButton::clicked, this,
           [this] { m_context.navigation.navigate(shell::ScreenId::Play); });
   connect(m_hud->pauseButton(), &QAbstractButton::clicked, this, [this] {
@@ -573,11 +569,7 @@ GamePanel* RocketGame::buildStageResultPanel(const RocketStageResult& result) {
   if (result.newBest)
     column->addWidget(new Badge(palette, QStringLiteral("New personal best"),
                                 QStringLiteral("trophy"), kSuccessBadge, frame));
-  auto* tiles = new QHBoxLayout;
-  tiles->setSpacing(kSpace2);
-  for (const ResultTile& figure : stageResultTiles(result))
-    tiles->addWidget(tile(palette, figure, frame));
-  column->addLayout(tiles);
+  column->addWidget(resultTiles(palette, stageResultTiles(result), frame));
   const QString note = stageResultNote(result);
   if (!note.isEmpty()) column->addWidget(textLabel(palette, note, kHintText, frame));
 
@@ -635,12 +627,14 @@ GamePanel* RocketGame::buildChallengeResultPanel(const RocketChallengeResult& re
       row->addWidget(new Badge(palette, text, QStringLiteral("trophy"), kSuccessBadge, box));
     column->addWidget(box);
   }
-  auto* tiles = new QHBoxLayout;
-  tiles->setSpacing(kSpace2);
-  for (const ResultTile& figure : challengeResultTiles(result))
-    tiles->addWidget(tile(palette, figure, frame));
-  column->addLayout(tiles);
-  column->addWidget(textLabel(palette, challengeResultNote(result), kHintText, frame));
+  column->addWidget(resultTiles(palette, challengeResultTiles(result), frame));
+  auto* note = new QHBoxLayout;
+  note->setSpacing(kSpace1_5);
+  note->addWidget(
+      lineIconLabel(palette, QStringLiteral("star"), shell::ColourRole::Star, 16, frame), 0,
+      Qt::AlignTop);
+  note->addWidget(textLabel(palette, challengeResultNote(result), kHintText, frame), 1);
+  column->addLayout(note);
   auto* buttons = new QHBoxLayout;
   auto* again = panelButton(palette, QStringLiteral("Fly again"), kPrimaryButton, frame);
   connect(again, &QAbstractButton::clicked, this, [this] {

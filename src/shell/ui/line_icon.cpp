@@ -9,6 +9,11 @@
 #include "shell/ui/theme_repaint.h"
 
 namespace keystrel::shell::ui {
+namespace {
+
+constexpr char kIconProperty[] = "lineIcon";
+
+}  // namespace
 
 QPixmap lineIcon(const QString& name, const QColor& colour, int size, qreal devicePixelRatio) {
   // The icons are drawn in "currentColor", which is swapped for the colour asked for.
@@ -45,12 +50,17 @@ const QPixmap& CachedLineIcon::get(const QString& name, const QColor& colour, in
 QLabel* lineIconLabel(const Palette& palette, const QString& name, ColourRole role, int size,
                       QWidget* parent) {
   auto* label = new QLabel(parent);
+  label->setProperty(kIconProperty, name);
   const auto draw = [label, name, role, size, &palette] {
     label->setPixmap(lineIcon(name, palette.color(role), size, label->devicePixelRatioF()));
   };
   draw();
   repaintOnThemeChange(label, palette, draw);
   return label;
+}
+
+QString lineIconLabelName(const QLabel* label) {
+  return label->property(kIconProperty).toString();
 }
 
 }  // namespace keystrel::shell::ui

@@ -20,6 +20,8 @@ class Palette;
 // A label showing one line icon in a palette role, redrawn when the theme changes.
 QLabel* lineIconLabel(const Palette& palette, const QString& name, ColourRole role, int size,
                       QWidget* parent);
+// The icon a label of `lineIconLabel` shows; empty for any other label.
+QString lineIconLabelName(const QLabel* label);
 
 // Keeps the last icon a widget drew, so repainting does not render the drawing again.
 class CachedLineIcon {

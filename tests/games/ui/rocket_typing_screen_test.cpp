@@ -8,10 +8,13 @@
 #include "course/learning_record_value.h"
 #include "games/rocket_save_value.h"
 #include "games/ui/game_panel.h"
+#include "games/ui/hud_parts.h"
+#include "games/ui/result_tile.h"
 #include "games/ui/rocket_game.h"
 #include "games/ui/rocket_hud.h"
 #include "games/ui/rocket_play_area.h"
 #include "shell/ui/controls/button.h"
+#include "shell/ui/line_icon.h"
 #include "support/shell_services.h"
 
 namespace keystrel::games::ui {
@@ -74,6 +77,14 @@ class RocketGameTest : public ::testing::Test {
     }
   }
 
+  // Each result tile on show as "label: value".
+  QStringList tileTexts() const {
+    QStringList texts;
+    for (auto* tile : game->panel()->findChildren<ResultTileCard*>())
+      texts << tile->tile().label + ": " + tile->tile().value;
+    return texts;
+  }
+
   QString panelText() const {
     QStringList texts;
     for (auto* label : game->panel()->findChildren<QLabel*>())
@@ -119,8 +130,8 @@ TEST_F(RocketGameTest, AStageFlownToItsEndIsStoredWithItsKeystrokes) {
   ASSERT_TRUE(game->panel());
   EXPECT_TRUE(panelText().contains("Mission complete!"));
   EXPECT_TRUE(panelText().contains("You reached Above the Clouds."));
-  EXPECT_TRUE(panelText().contains("229"));
-  EXPECT_TRUE(panelText().contains("2 km"));
+  EXPECT_EQ(tileTexts(), QStringList({"Score: 229", "Accuracy: 100%", "Best streak: 10",
+                                      "Targets: 10", "Stars: 19", "Distance: 2 km"}));
   EXPECT_TRUE(button("Next stage")->isEnabled());
 
   RocketSaveValue save(services.records, services.wallClock);
@@ -168,7 +179,8 @@ TEST_F(RocketGameTest, ALostFlightWithLivesTurnsBack) {
   EXPECT_TRUE(panelText().contains("With lives: three lives"));
   click("Launch");
   wait(2700);
-  EXPECT_EQ(game->hud()->findChild<QLabel*>("Lives")->accessibleName(), "3 of 3 lives left");
+  EXPECT_EQ(game->hud()->lives()->accessibleName(), "3 of 3 lives left");
+  EXPECT_TRUE(game->hud()->lives()->isVisibleTo(game));
   for (int i = 0; i < 3; ++i) {
     const RocketState& state = game->engine().state();
     ASSERT_TRUE(state.target);
@@ -198,16 +210,64 @@ TEST_F(RocketGameTest, AChallengeFinishedFromThePausePanelShowsItsResult) {
   wait(2700);
   ASSERT_EQ(game->engine().state().phase, FlightPhase::Playing);
   EXPECT_TRUE(game->hud()->sessionText().startsWith("Challenge"));
+  EXPECT_EQ(shell::ui::lineIconLabelName(game->hud()->sessionIcon()), "zap");
+  EXPECT_EQ(game->hud()->figureName("Targets"), "Targets 0");
   EXPECT_FALSE(game->playArea()->inputs().journey);
   type(game->engine().state().target->text);
   press(Qt::Key_Escape);
   click("Finish and see result");
   ASSERT_TRUE(game->panel());
   EXPECT_TRUE(panelText().contains("Time's up, pilot!"));
+  QStringList labels;
+  for (const QString& tile : tileTexts())
+    labels << tile.section(':', 0, 0);
+  EXPECT_EQ(labels.mid(0, 6),
+            QStringList({"Score", "Accuracy", "Best streak", "Targets", "Distance", "Time"}));
+  EXPECT_TRUE(tileTexts().contains("Targets: 1"));
+  EXPECT_TRUE(panelText().contains(" stars collected."));
   RocketSaveValue save(services.records, services.wallClock);
   EXPECT_EQ(save.save()->challengeSessions, 1);
   click("Change challenge");
   EXPECT_EQ(game->panelScreen(), Screen::Challenge);
+}
+
+TEST_F(RocketGameTest, TheHeadUpDisplayShowsItsIconsAndSpeaksItsFigures) {
+  RocketHud* hud = game->hud();
+  EXPECT_EQ(hud->playButton()->iconName(), "arrow-left");
+  EXPECT_EQ(hud->pauseButton()->iconName(), "pause");
+  EXPECT_EQ(shell::ui::lineIconLabelName(hud->sessionIcon()), "rocket");
+  EXPECT_EQ(hud->sessionText(), "Launch Pad");
+  EXPECT_FALSE(hud->lives()->isVisibleTo(game));
+  QLabel* star = nullptr;
+  for (auto* label : hud->findChildren<QLabel*>())
+    if (shell::ui::lineIconLabelName(label) == "star") star = label;
+  ASSERT_TRUE(star);
+  EXPECT_EQ(hud->figureName("Stars"), "Stars collected 0");
+  EXPECT_EQ(hud->figureName("Targets"), "Targets 0 of 10");
+  EXPECT_EQ(hud->figureText("Targets"), "0/10");
+  EXPECT_EQ(hud->score()->accessibleName(), "Score 0");
+}
+
+TEST_F(RocketGameTest, TheScorePopsOnACompletedTargetUnlessMotionIsReduced) {
+  for (const bool reduced : {false, true}) {
+    services.motion.setReducedMotion(reduced);
+    click(reduced ? "Restart stage" : "Launch");
+    wait(2700);
+    ASSERT_EQ(game->engine().state().phase, FlightPhase::Playing);
+    const ScoreFigure* score = game->hud()->score();
+    EXPECT_DOUBLE_EQ(score->popScale(), 1.0);
+    type(game->engine().state().target->text);
+    ASSERT_GT(score->score(), 0);
+    if (reduced) {
+      EXPECT_DOUBLE_EQ(score->popScale(), 1.0);
+    } else {
+      EXPECT_NEAR(score->popScale(), 1.3, 1e-9);
+      for (int frame = 0; frame < 120; ++frame)
+        services.frames.tick(16);
+      EXPECT_NEAR(score->popScale(), 1.0, 1e-3);
+    }
+    press(Qt::Key_Escape);
+  }
 }
 
 }  // namespace

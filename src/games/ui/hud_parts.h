@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 #include "shell/ui/controls/accessible_control.h"
@@ -13,7 +14,7 @@ class Spring;
 namespace keystrel::games::ui {
 
 // "Score" and its number, which pops larger in the primary colour each time it changes and
-// springs back.
+// springs back; both games' head-up displays show it.
 class ScoreFigure : public QWidget, public shell::ui::AccessibleControl {
   Q_OBJECT
 
@@ -22,6 +23,8 @@ class ScoreFigure : public QWidget, public shell::ui::AccessibleControl {
               QWidget* parent = nullptr);
   void setScore(int score);
   int score() const { return m_score; }
+  // How much larger the number is drawn now: 1 at rest.
+  double popScale() const;
 
   QSize sizeHint() const override;
   QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
@@ -35,12 +38,15 @@ class ScoreFigure : public QWidget, public shell::ui::AccessibleControl {
   int m_score = 0;
 };
 
-// Three hearts, filled for each life left.
+// Three hearts, filled for each life left, in the colour each game gives them.
 class LivesHearts : public QWidget, public shell::ui::AccessibleControl {
   Q_OBJECT
 
  public:
-  explicit LivesHearts(const shell::ui::Palette& palette, QWidget* parent = nullptr);
+  using HeartColour = QColor (*)(const shell::ui::Palette& palette);
+
+  LivesHearts(const shell::ui::Palette& palette, HeartColour heartColour,
+              QWidget* parent = nullptr);
   void setLives(int lives);
   int lives() const { return m_lives; }
 
@@ -52,6 +58,7 @@ class LivesHearts : public QWidget, public shell::ui::AccessibleControl {
 
  private:
   const shell::ui::Palette& m_palette;
+  HeartColour m_heartColour;
   int m_lives = 3;
 };
 

@@ -1,4 +1,4 @@
-#include "games/ui/catch_hud_parts.h"
+#include "games/ui/hud_parts.h"
 
 #include <algorithm>
 
@@ -6,7 +6,6 @@
 #include <QPainterPath>
 
 #include "games/catch_screen_texts.h"
-#include "games/ui/catch_colours.h"
 #include "shell/ui/colour.h"
 #include "shell/ui/controls/spacing.h"
 #include "shell/ui/controls/text_style.h"
@@ -57,6 +56,10 @@ void ScoreFigure::setScore(int score) {
   update();
 }
 
+double ScoreFigure::popScale() const {
+  return 1 + kPopScale * std::max(0.0, m_pop->value());
+}
+
 QSize ScoreFigure::sizeHint() const {
   const QFontMetrics label(shell::ui::fontFor(shell::ui::kHintText));
   const QFontMetrics value(shell::ui::fontFor(shell::ui::kHeadingText));
@@ -75,20 +78,21 @@ void ScoreFigure::paintEvent(QPaintEvent*) {
   const int labelWidth = QFontMetrics(labelFont).horizontalAdvance(kScoreLabel);
   painter.drawText(QRect(0, 0, labelWidth, height()), Qt::AlignVCenter | Qt::AlignLeft,
                    kScoreLabel);
-  const double pop = std::max(0.0, m_pop->value());
+  const double pop = popScale() - 1;
   const QRectF valueBox(labelWidth + shell::ui::kSpace2, 0,
                         width() - labelWidth - shell::ui::kSpace2, height());
   painter.translate(valueBox.left(), valueBox.center().y());
-  painter.scale(1 + kPopScale * pop, 1 + kPopScale * pop);
+  painter.scale(1 + pop, 1 + pop);
   painter.setFont(shell::ui::fontFor(shell::ui::kHeadingText));
   painter.setPen(shell::ui::mixed(m_palette.color(ColourRole::Foreground),
-                                  m_palette.color(ColourRole::Primary), pop));
+                                  m_palette.color(ColourRole::Primary), pop / kPopScale));
   painter.drawText(QRectF(0, -valueBox.height() / 2, valueBox.width(), valueBox.height()),
                    Qt::AlignVCenter | Qt::AlignLeft, QString::number(m_score));
 }
 
-LivesHearts::LivesHearts(const shell::ui::Palette& palette, QWidget* parent)
-    : QWidget(parent), m_palette(palette) {
+LivesHearts::LivesHearts(const shell::ui::Palette& palette, HeartColour heartColour,
+                         QWidget* parent)
+    : QWidget(parent), m_palette(palette), m_heartColour(heartColour) {
   installAccessibility();
   setLives(3);
   shell::ui::repaintOnThemeChange(this, palette);
@@ -107,7 +111,7 @@ QSize LivesHearts::sizeHint() const {
 void LivesHearts::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QColor heart = CatchColours(m_palette)[CatchColour::Heart];
+  const QColor heart = m_heartColour(m_palette);
   const double top = (height() - kHeartPx) / 2.0;
   for (int i = 0; i < 3; ++i) {
     const QRectF box(i * (kHeartPx + shell::ui::kSpace1) + 1.5, top + 1.5, kHeartPx - 3,
