@@ -1,8 +1,10 @@
 // One display frame of the Catch the Letter garden while a round plays, and one keystroke
 // through the engine with the repaint it causes.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -39,10 +41,18 @@ void paintInto(QWidget& widget, QImage& image) {
   widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
 }
 
+// Paints what the widgets asked to repaint, as the next display frame does.
+void paintAsked() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
 struct Garden {
   Garden() {
     area.resize(kArea);
     area.show();
+    while (!area.windowHandle()->isExposed())
+      QCoreApplication::processEvents();
+    paintAsked();
   }
   testing::ManualFrameClock frames;
   shell::ui::Motion motion{frames};
@@ -75,11 +85,11 @@ void BM_CatchPlayAreaFrame(benchmark::State& state) {
 BENCHMARK(BM_CatchPlayAreaFrame)->Unit(benchmark::kMicrosecond);
 
 // A key of a falling word through the engine, its change shown on the play area (the chips
-// spring, the rabbit jumps on the last letter) and, when `repaint` is set,
-// the whole play area drawn again (in a playing round that drawing is the next display
-// frame's, shared with the falling target's move).
+// spring, the rabbit jumps on the last letter) and then `repaint` 1: what the play area asked
+// to repaint painted, or 2: the whole play area drawn again (in a playing round, as the next
+// display frame's drawing, shared with the falling target's move and the moving garden).
 void BM_CatchKeystroke(benchmark::State& state) {
-  const bool repaint = state.range(0) != 0;
+  const int repaint = static_cast<int>(state.range(0));
   Garden garden;
   testing::ManualClock clock;
   testing::ManualTimers timers{clock};
@@ -93,6 +103,7 @@ void BM_CatchKeystroke(benchmark::State& state) {
     timers.advance(games::CatchTimings::kFirstTargetMs + games::CatchTimings::kSpawnMs);
   };
   start();
+  paintAsked();
   for (auto _ : state) {
     const games::CatchState& now = engine.state();
     if (now.phase != games::RoundPhase::Playing || !now.target ||
@@ -103,12 +114,19 @@ void BM_CatchKeystroke(benchmark::State& state) {
         start();
       else
         timers.advance(games::CatchTimings::kAfterCatchMs + games::CatchTimings::kSpawnMs);
+      paintAsked();
       state.ResumeTiming();
     }
     engine.handleKey(engine.state().target->text.mid(engine.state().cursor, 1));
-    if (repaint) paintInto(garden.area, garden.image);
+    if (repaint == 1) paintAsked();
+    if (repaint == 2) paintInto(garden.area, garden.image);
   }
 }
-BENCHMARK(BM_CatchKeystroke)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CatchKeystroke)
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

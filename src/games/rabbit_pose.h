@@ -80,6 +80,8 @@ struct RabbitFrame {
   double lean = 0;      // degrees
   double breath = 1;    // the height's scale
   double blink = 1;     // the eyes' height scale
+
+  bool operator==(const RabbitFrame&) const = default;
 };
 
 class RabbitMotion {

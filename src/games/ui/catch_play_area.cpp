@@ -46,6 +46,7 @@ constexpr int kPillTop = shell::ui::kSpace3;
 constexpr int kPillPadX = shell::ui::kSpace4;
 constexpr int kPillPadY = shell::ui::kSpace2;
 constexpr double kCornerRadius = shell::ui::kRadius2ExtraLarge;
+constexpr double kShadowBlur = 2;
 
 CatchColours coloursOf(const shell::ui::Palette& palette) {
   return CatchColours(palette);
@@ -93,7 +94,7 @@ QPixmap keyCapPicture(const QString& text, const QColor& colour, double side, qr
 }
 
 QPixmap shadowPicture(const QSizeF& size, const QColor& colour, qreal ratio) {
-  const double blur = 2;
+  const double blur = kShadowBlur;
   const QSize picture(static_cast<int>(std::ceil(size.width() + 4 * blur)),
                       static_cast<int>(std::ceil(size.height() + 4 * blur)));
   return sharedDrawing(DrawingKey(u"catch-shadow").add(colour).add(size.width()).add(size.height()),
@@ -148,7 +149,7 @@ class CatchPlayArea::Frames : public shell::ui::Animation {
  private:
   void advance(qint64 nowMs) override { m_area.frame(nowMs); }
   qint64 nextFrameInMs(qint64 nowMs) const override { return m_area.nextFrameInMs(nowMs); }
-  void settle() override { m_area.update(); }
+  void settle() override { m_area.updateAll(); }
 
   CatchPlayArea& m_area;
   bool m_running = false;
@@ -167,8 +168,8 @@ CatchPlayArea::CatchPlayArea(const shell::ui::Palette& palette, shell::ui::Motio
     , m_burst(new ParticleBurst(motion, this))
     , m_instruction(new FingerInstruction(palette, this)) {
   m_instruction->hide();
-  connect(m_chips, &WordChips::changed, this, qOverload<>(&QWidget::update));
-  connect(m_burst, &ParticleBurst::changed, this, qOverload<>(&QWidget::update));
+  connect(m_chips, &WordChips::changed, this, [this] { updateMoved(false, false); });
+  connect(m_burst, &ParticleBurst::changed, this, &CatchPlayArea::updateAll);
   installAccessibility();
   setAccessibleName(QStringLiteral("Garden"));
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -202,6 +203,8 @@ double CatchPlayArea::easedProgress() const {
 
 void CatchPlayArea::setState(const CatchPlayAreaState& state) {
   const CatchPlayAreaState before = m_state;
+  const RabbitFrame rabbitBefore = rabbitFrame();
+  const QRect pillBefore = pillBounds();
   m_state = state;
   const qint64 now = m_motion.nowMs();
   const bool newTarget = state.target && (!before.target || before.target->id != state.target->id);
@@ -236,7 +239,11 @@ void CatchPlayArea::setState(const CatchPlayAreaState& state) {
   m_rabbit.setMood(drawnMood(state.mood, falling, dropFraction(m_progress)), now, m_reducedMotion);
   announceChange(before);
   keepFrames();
-  update();
+  update(QRegion(pillBefore) | pillBounds());
+  // A letter typed in a word moves its chips and nothing else.
+  const bool sameTarget = before.target && state.target && before.target->id == state.target->id &&
+                          before.targetState == state.targetState;
+  updateMoved(!sameTarget, rabbitFrame() != rabbitBefore);
 }
 
 void CatchPlayArea::setBurst(const std::optional<GameBurst>& burst) {
@@ -247,7 +254,12 @@ void CatchPlayArea::placeInstruction() {
   const QSize size = m_instruction->sizeHint();
   m_instruction->setGeometry((width() - size.width()) / 2, kPillTop + kPillPadY, size.width(),
                              size.height());
-  update();
+}
+
+QRect CatchPlayArea::pillBounds() const {
+  if (!m_instruction->isVisible()) return {};
+  return m_instruction->geometry().adjusted(-kPillPadX - 1, -kPillPadY - 1, kPillPadX + 1,
+                                            kPillPadY + 1);
 }
 
 void CatchPlayArea::paintInstructionPill(QPainter& painter) const {
@@ -264,6 +276,7 @@ void CatchPlayArea::paintInstructionPill(QPainter& painter) const {
 
 void CatchPlayArea::setProgress(double progress) {
   if (progress == m_progress) return;
+  const RabbitFrame rabbitBefore = rabbitFrame();
   m_progress = std::clamp(progress, 0.0, 1.0);
   const bool falling = m_state.target && m_state.targetState == TargetState::Falling;
   const bool anticipating = falling && dropFraction(m_progress) >= kAnticipateAt;
@@ -273,7 +286,7 @@ void CatchPlayArea::setProgress(double progress) {
                      m_reducedMotion);
     keepFrames();
   }
-  update();
+  updateMoved(true, rabbitFrame() != rabbitBefore);
 }
 
 void CatchPlayArea::announceChange(const CatchPlayAreaState& before) {
@@ -312,7 +325,10 @@ void CatchPlayArea::keepFrames() {
 void CatchPlayArea::frame(qint64 now) {
   if (ambientMoves() && m_lastFrameMs) m_sceneMs += now - *m_lastFrameMs;
   m_lastFrameMs = now;
-  update();
+  if (ambientMoves())
+    updateAll();
+  else
+    updateMoved(true, true);
   if (!somethingMoves(now)) m_frames->keepRunning(false);
 }
 
@@ -329,6 +345,73 @@ std::optional<TargetLook> CatchPlayArea::targetLook() const {
   const qint64 now = m_motion.nowMs();
   if (m_targetMotion.isGoneAt(now)) return std::nullopt;
   return m_targetMotion.lookAt(now, m_sceneMs);
+}
+
+QTransform CatchPlayArea::targetTransform(const TargetLook& look) const {
+  const QPointF centre = targetCentre(size(), m_state.target->lane, easedProgress());
+  QTransform place;
+  place.translate(centre.x(), centre.y() + look.offsetY);
+  place.rotate(look.rotation);
+  place.scale(look.scale, look.scale * look.scaleY);
+  return place;
+}
+
+QRect CatchPlayArea::targetBounds() const {
+  const std::optional<TargetLook> look = targetLook();
+  if (!look) return {};
+  const CatchTarget& target = *m_state.target;
+  const QSizeF area = size();
+  const bool word = target.text.size() > 1;
+  QRectF drawn;
+  if (word) {
+    // Room for the chips' lift and springing past their size.
+    const double chip = WordChips::chipSizeFor(area.height());
+    const QSizeF row = m_chips->rowSize(chip);
+    drawn = QRectF(QPointF(-row.width() / 2, -row.height() / 2), row)
+                .adjusted(-chip / 2, -chip / 2, chip / 2, chip / 2);
+  } else {
+    const double extent = std::ceil(keyCapSide(area) + 2 * (kCapGlow + kCapShadow));
+    drawn = QRectF(-extent / 2, -extent / 2, extent, extent);
+  }
+  return targetTransform(*look).mapRect(drawn).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+QRect CatchPlayArea::shadowBounds() const {
+  if (!targetLook() || m_state.targetState == TargetState::Caught) return {};
+  const CatchTarget& target = *m_state.target;
+  const TargetShadow shadow =
+      targetShadow(size(), target.lane, easedProgress(), target.text.size() > 1);
+  const QSizeF picture = shadow.rect.size() + QSizeF(4 * kShadowBlur + 1, 4 * kShadowBlur + 1);
+  const QSizeF across(picture.width() * std::abs(shadow.scaleX), picture.height());
+  const QRectF bounds(shadow.rect.center() - QPointF(across.width() / 2, across.height() / 2),
+                      across);
+  return bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+QRect CatchPlayArea::rabbitBoundsNow() const {
+  const RabbitFrame rabbit = rabbitFrame();
+  return rabbitBounds(rabbitBox(size(), rabbit.across), rabbit);
+}
+
+void CatchPlayArea::updateMoved(bool shadow, bool rabbit) {
+  QRegion moved = QRegion(m_targetDrawn) | targetBounds();
+  m_targetDrawn = targetBounds();
+  if (shadow) {
+    moved |= QRegion(m_shadowDrawn) | shadowBounds();
+    m_shadowDrawn = shadowBounds();
+  }
+  if (rabbit) {
+    moved |= QRegion(m_rabbitDrawn) | rabbitBoundsNow();
+    m_rabbitDrawn = rabbitBoundsNow();
+  }
+  update(moved);
+}
+
+void CatchPlayArea::updateAll() {
+  m_targetDrawn = targetBounds();
+  m_shadowDrawn = shadowBounds();
+  m_rabbitDrawn = rabbitBoundsNow();
+  update();
 }
 
 void CatchPlayArea::resizeEvent(QResizeEvent* event) {
@@ -348,6 +431,11 @@ void CatchPlayArea::hideEvent(QHideEvent* event) {
 }
 
 void CatchPlayArea::paintEvent(QPaintEvent* event) {
+  if ((QRegion(rect()) - event->region()).isEmpty()) {
+    m_targetDrawn = targetBounds();
+    m_shadowDrawn = shadowBounds();
+    m_rabbitDrawn = rabbitBoundsNow();
+  }
   const CatchColours colours = coloursOf(m_palette);
   const QSizeF area = size();
   m_backdrop.paint(*this, event->region(),
@@ -415,10 +503,7 @@ void CatchPlayArea::paintTarget(QPainter& painter) const {
     painter.restore();
   }
 
-  const QPointF centre = targetCentre(area, target.lane, eased);
-  painter.translate(centre.x(), centre.y() + look->offsetY);
-  painter.rotate(look->rotation);
-  painter.scale(look->scale, look->scale * look->scaleY);
+  painter.setTransform(targetTransform(*look), true);
   painter.setOpacity(look->opacity);
   if (!word) {
     const auto key = keyboard::targetForCharacter(target.text, m_layout());

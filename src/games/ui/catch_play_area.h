@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRect>
+#include <QTransform>
 #include <QWidget>
 
 #include "games/catch_engine.h"
@@ -105,6 +107,17 @@ class CatchPlayArea : public QWidget, public shell::ui::AccessibleControl {
   void paintInstructionPill(QPainter& painter) const;
   void placeInstruction();
 
+  // Where the target, its shadow, the rabbit and the instruction's pill are drawn now.
+  QTransform targetTransform(const TargetLook& look) const;
+  QRect targetBounds() const;
+  QRect shadowBounds() const;
+  QRect rabbitBoundsNow() const;
+  QRect pillBounds() const;
+  // Repaints where the target, and when they moved its shadow and the rabbit, were drawn and
+  // are now, so a keystroke costs its own change rather than the whole garden.
+  void updateMoved(bool shadow, bool rabbit);
+  void updateAll();
+
   const shell::ui::Palette& m_palette;
   shell::ui::Motion& m_motion;
   LayoutSource m_layout;
@@ -124,6 +137,9 @@ class CatchPlayArea : public QWidget, public shell::ui::AccessibleControl {
   qint64 m_sceneMs = 0;
   std::optional<qint64> m_lastFrameMs;
   bool m_anticipating = false;
+  QRect m_targetDrawn;
+  QRect m_shadowDrawn;
+  QRect m_rabbitDrawn;
 };
 
 }  // namespace keystrel::games::ui

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 #include "games/ui/catch_colours.h"
 #include "shell/ui/colour.h"
@@ -16,6 +17,29 @@ constexpr double kEarTop = 18;
 constexpr double kEarHeight = 86;
 constexpr double kArmTop = 136;
 constexpr double kArmHeight = 30;
+constexpr double kSide = 200;
+// Room around the turned body for the ears' and arms' own turns and the outline.
+constexpr double kLimbRoom = 0.2;
+
+// The lean and the body's pose carry everything above the shadow; the body pivots on its
+// bottom centre.
+QTransform bodyTransform(const RabbitFrame& frame) {
+  const QPointF foot(100, 190);
+  QTransform turn;
+  turn.translate(foot.x(), foot.y());
+  turn.rotate(frame.lean);
+  turn.translate(0, frame.pose.bodyY);
+  turn.scale(frame.pose.bodyWidth, frame.pose.bodyHeight * frame.breath);
+  turn.translate(-foot.x(), -foot.y());
+  return turn;
+}
+
+QTransform boxTransform(const QRectF& box) {
+  QTransform place;
+  place.translate(box.left(), box.top());
+  place.scale(box.width() / kSide, box.height() / kSide);
+  return place;
+}
 
 QPainterPath mouthPath(RabbitMood mood) {
   QPainterPath path;
@@ -104,21 +128,13 @@ void paintRabbit(QPainter& painter, const QRectF& box, const RabbitFrame& frame,
   const RabbitPose& pose = frame.pose;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(box.topLeft());
-  painter.scale(box.width() / 200.0, box.height() / 200.0);
+  painter.setTransform(boxTransform(box), true);
 
   painter.setPen(Qt::NoPen);
   painter.setBrush(withOpacity(colours[CatchColour::DeepGround], pose.shadowOpacity));
   painter.drawEllipse(QPointF(100, 188), 42 * pose.shadowWidth, 7);
 
-  // The lean and the body's pose carry everything above the shadow; the body pivots on its
-  // bottom centre.
-  const QPointF foot(100, 190);
-  painter.translate(foot);
-  painter.rotate(frame.lean);
-  painter.translate(0, pose.bodyY);
-  painter.scale(pose.bodyWidth, pose.bodyHeight * frame.breath);
-  painter.translate(-foot);
+  painter.setTransform(bodyTransform(frame), true);
 
   const QPen outline(colours[CatchColour::RabbitLine], kLineWidth, Qt::SolidLine, Qt::RoundCap,
                      Qt::RoundJoin);
@@ -159,6 +175,13 @@ void paintRabbit(QPainter& painter, const QRectF& box, const RabbitFrame& frame,
     painter.setBrush(Qt::NoBrush);
   painter.drawPath(mouthPath(frame.mood));
   painter.restore();
+}
+
+QRect rabbitBounds(const QRectF& box, const RabbitFrame& frame) {
+  const QRectF square(0, 0, kSide, kSide);
+  const QRectF body = (bodyTransform(frame) * boxTransform(box)).mapRect(square);
+  const double room = kLimbRoom * box.width();
+  return body.united(box).adjusted(-room, -room, room, room).toAlignedRect();
 }
 
 }  // namespace keystrel::games::ui

@@ -1,6 +1,9 @@
 #include "games/ui/catch_play_area.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include "shell/ui/motion.h"
 #include "shell/ui/palette.h"
 #include "support/manual_frame_clock.h"
+#include "support/painted_rects.h"
 
 namespace keystrel::games::ui {
 namespace {
@@ -130,6 +134,57 @@ TEST_F(PlayAreaFixture, DrawsTheLetterInItsFingersColourWhereItFalls) {
   const QColor drawn = picture.pixelColor(inside);
   EXPECT_LE(std::abs(drawn.red() - finger.red()), 8) << drawn.name().toStdString();
   EXPECT_LE(std::abs(drawn.blue() - finger.blue()), 8) << drawn.name().toStdString();
+}
+
+void paintWhatWasAsked() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+TEST_F(PlayAreaFixture, AKeystrokeRepaintsOnlyWhatItChangedAndTheScreenMatchesAWholeRepaint) {
+  struct Case {
+    const char* name;
+    int cursor;
+    TargetState targetState;
+    RabbitMood mood;
+    bool rabbitChanges;
+  };
+  const Case cases[] = {
+      {"the next letter of the word", 2, TargetState::Falling, RabbitMood::Curious, false},
+      {"the word's last letter", 3, TargetState::Caught, RabbitMood::Catch, true},
+  };
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(area.get()));
+  const QSize size = area->size();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CatchPlayAreaState state = falling(1, QStringLiteral("cat"), 0.5);
+    state.cursor = 1;
+    area->setState(state);
+    run(1000);  // into place
+    area->setProgress(0.3);
+    paintWhatWasAsked();
+
+    testing::PaintedRects painted(area.get());
+    state.cursor = c.cursor;
+    state.targetState = c.targetState;
+    state.mood = c.mood;
+    area->setState(state);
+    paintWhatWasAsked();
+
+    ASSERT_FALSE(painted.rects.isEmpty());
+    QRegion repainted;
+    for (const QRect& rect : painted.rects)
+      repainted |= rect;
+    const QPoint chips = targetCentre(size, 0.5, dropFraction(0.3)).toPoint();
+    const QRect rabbit = rabbitBox(size, area->rabbitFrame().across).toAlignedRect();
+    EXPECT_TRUE(repainted.contains(chips));
+    EXPECT_EQ(repainted.intersects(rabbit), c.rabbitChanges);
+    EXPECT_LT(repainted.boundingRect().width(), size.width() / 2);
+
+    const QImage onScreen = area->screen()->grabWindow(area->winId()).toImage();
+    const QImage whole = area->grab().toImage();
+    EXPECT_TRUE(onScreen.convertToFormat(whole.format()) == whole)
+        << "what was repainted in part differs from the whole garden drawn again";
+  }
 }
 
 class ReducedPlayAreaFixture : public PlayAreaFixture {

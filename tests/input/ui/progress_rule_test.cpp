@@ -1,30 +1,19 @@
 #include "input/ui/progress_rule.h"
 
 #include <QApplication>
-#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include "support/painted_rects.h"
 #include "support/shell_services.h"
 
 namespace keystrel::input::ui {
 namespace {
 
-// The areas the rule is asked to draw.
-class PaintedRects : public QObject {
- public:
-  explicit PaintedRects(QWidget* widget) { widget->installEventFilter(this); }
-  QList<QRect> rects;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) rects.append(static_cast<QPaintEvent*>(event)->rect());
-    return false;
-  }
-};
+using testing::PaintedRects;
 
 class ProgressRuleTest : public ::testing::Test {
  protected:
