@@ -48,6 +48,10 @@ CurriculumPartPanel::CurriculumPartPanel(shell::ui::AppContext& context, QWidget
 }
 
 void CurriculumPartPanel::setPart(const CoursePart& part, const keyboard::KeyboardLayout& layout) {
+  // The screen refreshes on every record change; the lessons read the same until these change.
+  if (&part == m_part && &layout == m_layout) return;
+  m_part = &part;
+  m_layout = &layout;
   m_title->setText(part.title);
   setAccessibleName(part.title);
   m_lessons->setText(partLessonsLine(part));

@@ -41,6 +41,8 @@ class CurriculumPartPanel : public QWidget, public shell::ui::AccessibleControl 
   QLabel* m_lessons;
   QVBoxLayout* m_entries;
   QList<shell::ui::TextLink*> m_links;
+  const CoursePart* m_part = nullptr;
+  const keyboard::KeyboardLayout* m_layout = nullptr;
 };
 
 }  // namespace keystrel::course::ui

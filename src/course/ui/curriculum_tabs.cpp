@@ -6,7 +6,7 @@
 #include "course/ui/curriculum_part_panel.h"
 #include "course/ui/curriculum_tab.h"
 #include "course/ui/side_by_side.h"
-#include "keyboard/keyboard_layouts.h"
+#include "shell/interface_preferences.h"
 #include "shell/ui/app_context.h"
 #include "shell/ui/controls/accessible_control.h"
 #include "shell/ui/controls/spacing.h"
@@ -32,7 +32,7 @@ class TabList : public QWidget, public shell::ui::AccessibleControl {
 CurriculumTabs::CurriculumTabs(shell::ui::AppContext& context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
-    , m_layout(&keyboard::defaultLayout())
+    , m_layout(&context.preferences.currentLayout())
     , m_panel(new CurriculumPartPanel(context)) {
   auto* list = new TabList(nullptr);
   auto* tabs = new QVBoxLayout(list);

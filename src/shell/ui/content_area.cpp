@@ -41,13 +41,14 @@ ContentArea::ContentArea(const Palette& palette, QWidget* parent)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWidgetResizable(true);
   useThemedScrollBars(*this, palette);
-  viewport()->setAutoFillBackground(false);
-  m_page->setAutoFillBackground(false);
   m_page->installEventFilter(this);
   auto* row = new QHBoxLayout(m_page);
   row->setSpacing(0);
   row->addWidget(new QWidget);  // an empty page to start with
   setWidget(m_page);
+  // The window paints the page colour once; setWidget turns the page's own fill back on.
+  viewport()->setAutoFillBackground(false);
+  m_page->setAutoFillBackground(false);
   applyPadding();
   // Tab from the frame into the page passes by the scroll area, which would otherwise bring
   // only the moves within the page into view.

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "shell/ui/drawing_cache.h"
 #include "shell/ui/palette.h"
 #include "shell/ui/theme_repaint.h"
 
@@ -16,22 +17,19 @@ constexpr char kIconProperty[] = "lineIcon";
 }  // namespace
 
 QPixmap lineIcon(const QString& name, const QColor& colour, int size, qreal devicePixelRatio) {
-  // The icons are drawn in "currentColor", which is swapped for the colour asked for.
-  QFile file(QStringLiteral(":/icons/%1.svg").arg(name));
-  QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  svg.replace("currentColor", colour.name(QColor::HexRgb).toLatin1());
-
-  const int pixels = qCeil(size * devicePixelRatio);
-  QPixmap pixmap(pixels, pixels);
-  pixmap.fill(Qt::transparent);
-  QSvgRenderer renderer(svg);
-  if (renderer.isValid()) {
-    QPainter painter(&pixmap);
+  // Every new screen asks for the same few icons; reading and rendering the drawing is shared.
+  DrawingKey key(u"line-icon");
+  key.add(name).add(colour);
+  return sharedDrawing(key, QSize(size, size), devicePixelRatio, [&](QPainter& painter) {
+    // The icons are drawn in "currentColor", which is swapped for the colour asked for.
+    QFile file(QStringLiteral(":/icons/%1.svg").arg(name));
+    QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    svg.replace("currentColor", colour.name(QColor::HexRgb).toLatin1());
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid()) return;
     painter.setOpacity(colour.alphaF());
-    renderer.render(&painter);
-  }
-  pixmap.setDevicePixelRatio(devicePixelRatio);
-  return pixmap;
+    renderer.render(&painter, QRectF(0, 0, size, size));
+  });
 }
 
 const QPixmap& CachedLineIcon::get(const QString& name, const QColor& colour, int size,
