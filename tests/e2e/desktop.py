@@ -8,7 +8,6 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
 
 WINDOW_TITLE = "^Keystrel$"
 
@@ -48,17 +47,11 @@ def accessible_app(pid):
 
 
 def find_all(node, predicate, found=None):
-    """Every node below `node` that `predicate` accepts. A screen changing while it is read can
-    take a node away between two questions: such a node is passed over, and the waiting that
-    called this asks again."""
     found = [] if found is None else found
-    try:
-        if predicate(node):
-            found.append(node)
-        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
-    except GLib.GError:
-        return found
-    for child in children:
+    if predicate(node):
+        found.append(node)
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
         if child is not None:
             find_all(child, predicate, found)
     return found
