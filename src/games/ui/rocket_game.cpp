@@ -169,6 +169,9 @@ RocketGame::RocketGame(AppContext& context, QWidget* parent)
 }
 
 RocketGame::~RocketGame() {
+  // A closing panel gives the focus back while the children go: by then this is no longer a
+  // game to show it in.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   // The engine's callbacks reach into the widgets: it goes first.
   m_engine.reset();
 }

@@ -57,6 +57,11 @@ ContentArea::ContentArea(const Palette& palette, QWidget* parent)
   });
 }
 
+ContentArea::~ContentArea() {
+  // The screens going with it may move the focus; there is no page left to scroll by then.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void ContentArea::setPage(QWidget* content) {
   QLayout* row = m_page->layout();
   QLayoutItem* item = row->takeAt(0);

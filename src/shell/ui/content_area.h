@@ -23,6 +23,7 @@ class ContentArea : public QScrollArea {
   static constexpr int kCompactPadding = kSpace5;  // compact windows
 
   explicit ContentArea(const Palette& palette, QWidget* parent = nullptr);
+  ~ContentArea() override;
 
   // Takes the screen, shows it, scrolls back to the top and gives it the keyboard focus:
   // screen readers follow the focus, and the next Tab starts from the new screen.
