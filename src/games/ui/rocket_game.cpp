@@ -296,9 +296,15 @@ void RocketGame::refresh() {
   const RocketChallengeSession* challenge =
       state.session ? std::get_if<RocketChallengeSession>(&*state.session) : nullptr;
   m_timer->setVisible(challenge != nullptr);
-  if (challenge && state.phase == FlightPhase::Countdown)
+  if (!challenge) {
+    m_timer->setRail(nullptr);
+    m_hud->rail()->setFilled(std::nullopt);
+  }
+  if (challenge && state.phase == FlightPhase::Countdown) {
+    m_timer->setRail(m_hud->rail());
     m_timer->setSession(challenge->settings.durationSeconds,
                         [this] { return m_engine->elapsedMs(); });
+  }
   m_timer->setPlaying(state.phase == FlightPhase::Playing);
 
   RocketPlayInputs inputs;

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "core/number_format.h"
 #include "games/difficulty_ladder.h"
@@ -9,6 +10,7 @@
 #include "games/rocket_space_palette.h"
 #include "games/ui/game_palette.h"
 #include "games/ui/hud_parts.h"
+#include "games/ui/hud_timer.h"
 #include "shell/ui/controls/accessible_phrase.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/controls/spacing.h"
@@ -52,14 +54,20 @@ RocketHud::RocketHud(const Palette& palette, Motion& motion, QWidget* parent)
     , m_sessionName(hudLabel(palette, kStrongText, this))
     , m_figures(new QWidget(this))
     , m_figureFlow(new FlowLayout(m_figures, kSpace4, kSpace1))
-    , m_pause(new Button(palette, QStringLiteral("Pause"), kOutlineButton, kSmallButton, this)) {
+    , m_pause(new Button(palette, QStringLiteral("Pause"), kOutlineButton, kSmallButton, this))
+    , m_rail(new HudRail(palette, this)) {
   m_play->setIconName(QStringLiteral("arrow-left"));
   m_pause->setIconName(QStringLiteral("pause"));
   // A long Challenge name wraps rather than pushing the figures out of the row.
   m_sessionName->setWordWrap(true);
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(kSpace2);
+  auto* row = new QHBoxLayout;
   row->setSpacing(kSpace3);
+  column->addLayout(row);
+  column->addWidget(m_rail);
+  m_rail->setFilled(std::nullopt);
   row->addWidget(m_play);
   auto* session = new QHBoxLayout;
   session->setSpacing(kSpace1_5);

@@ -19,6 +19,7 @@ class FlowLayout;
 
 namespace keystrel::games::ui {
 
+class HudRail;
 class LivesHearts;
 class ScoreFigure;
 
@@ -38,6 +39,8 @@ class RocketHud : public QWidget {
 
   shell::ui::Button* playButton() const { return m_play; }
   shell::ui::Button* pauseButton() const { return m_pause; }
+  // Along the bottom, for a timed Challenge's time.
+  HudRail* rail() const { return m_rail; }
   ScoreFigure* score() const { return m_score; }
   LivesHearts* lives() const { return m_lives; }
   // The icon before the session's name: a rocket for a stage, lightning for a Challenge.
@@ -66,6 +69,7 @@ class RocketHud : public QWidget {
   QLabel* m_stars;
   LivesHearts* m_lives;
   shell::ui::Button* m_pause;
+  HudRail* m_rail;
 };
 
 }  // namespace keystrel::games::ui

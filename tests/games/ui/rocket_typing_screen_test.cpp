@@ -9,6 +9,7 @@
 #include "games/rocket_save_value.h"
 #include "games/ui/game_panel.h"
 #include "games/ui/hud_parts.h"
+#include "games/ui/hud_timer.h"
 #include "games/ui/result_tile.h"
 #include "games/ui/rocket_game.h"
 #include "games/ui/rocket_hud.h"
@@ -123,6 +124,7 @@ TEST_F(RocketGameTest, AStageFlownToItsEndIsStoredWithItsKeystrokes) {
   wait(2100);
   EXPECT_EQ(game->playArea()->inputs().countdown, "Launch!");
   wait(600);
+  EXPECT_FALSE(game->hud()->rail()->filled());  // a stage has no clock
   ASSERT_EQ(game->engine().state().phase, FlightPhase::Playing);
   EXPECT_TRUE(game->playArea()->readerLine().startsWith("Press "));
 
@@ -213,6 +215,10 @@ TEST_F(RocketGameTest, AChallengeFinishedFromThePausePanelShowsItsResult) {
   EXPECT_EQ(shell::ui::lineIconLabelName(game->hud()->sessionIcon()), "zap");
   EXPECT_EQ(game->hud()->figureName("Targets"), "Targets 0");
   EXPECT_FALSE(game->playArea()->inputs().journey);
+  // A timed Challenge fills the rail along the bottom of the head-up display as it runs.
+  wait(500);
+  ASSERT_TRUE(game->hud()->rail()->filled());
+  EXPECT_GT(*game->hud()->rail()->filled(), 0);
   type(game->engine().state().target->text);
   press(Qt::Key_Escape);
   click("Finish and see result");
