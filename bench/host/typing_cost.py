@@ -81,6 +81,7 @@ def keystrel():
             window = wait_for(lambda: window_named("Keystrel"), what="the Keystrel window")
             time.sleep(1.0)
             home_mb = resident_mb(process.pid)
+            press(process.pid, "Skip")  # the guided tour of a first start
             press(process.pid, "Test")
             text = wait_for(lambda: passage(process.pid), what="the passage")
             set_accessibility(False)
