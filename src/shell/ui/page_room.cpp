@@ -1,6 +1,7 @@
 #include "shell/ui/page_room.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -30,7 +31,12 @@ void PageRoom::findPage() {
 
 std::optional<int> PageRoom::spare() const {
   if (!m_area || !m_area->widget()) return std::nullopt;
-  const QWidget* page = m_area->widget();
+  QWidget* page = m_area->widget();
+  // A size just changed below reaches each layout above one event later; until then the page
+  // would report its old height, and a fit made from that overshoots and swings for ever.
+  for (QWidget* w = m_inside->parentWidget(); w; w = w == page ? nullptr : w->parentWidget()) {
+    if (w->layout()) w->layout()->activate();
+  }
   const int height =
       page->hasHeightForWidth() ? page->heightForWidth(page->width()) : page->sizeHint().height();
   return m_area->viewport()->height() - height;
