@@ -148,12 +148,8 @@ GamePanel::GamePanel(const shell::ui::Palette& palette, shell::ui::Motion& motio
     takeBackdrop();
     m_entry->animateFrom(0.0, 1.0);
   });
-  connect(&palette, &shell::ui::Palette::changed, this, [this] {
-    // After the stage has taken the new colours.
-    QTimer::singleShot(0, this, [this] {
-      if (isOpen()) takeBackdrop();
-    });
-  });
+  // After the stage has taken the new colours.
+  connect(&palette, &shell::ui::Palette::changed, this, &GamePanel::takeBackdropSoon);
 }
 
 GamePanel::~GamePanel() = default;
@@ -222,12 +218,21 @@ bool GamePanel::eventFilter(QObject* watched, QEvent* event) {
   const bool stageMoved =
       watched == m_stage && (event->type() == QEvent::Resize || event->type() == QEvent::Move);
   if (stageMoved && isOpen()) {
-    takeBackdrop();
+    if (event->type() == QEvent::Resize) takeBackdropSoon();
     relayout();
   } else if (watched == m_body && event->type() == QEvent::LayoutRequest) {
     relayout();
   }
   return Overlay::eventFilter(watched, event);
+}
+
+void GamePanel::takeBackdropSoon() {
+  if (m_backdropDue) return;
+  m_backdropDue = true;
+  QTimer::singleShot(0, this, [this] {
+    m_backdropDue = false;
+    if (isOpen()) takeBackdrop();
+  });
 }
 
 void GamePanel::takeBackdrop() {

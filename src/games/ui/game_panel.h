@@ -67,6 +67,9 @@ class GamePanel : public shell::ui::Overlay {
   QRect stageRect() const;
   void onEntry();
   void takeBackdrop();
+  // Once, after the events in hand: a resize comes in many steps, and each picture is a
+  // grab and a blur of the whole stage.
+  void takeBackdropSoon();
 
   const shell::ui::Palette& m_palette;
   GamePanelSize m_size;
@@ -81,6 +84,7 @@ class GamePanel : public shell::ui::Overlay {
   PanelEntryEffect* m_effect;
   QImage m_backdrop;  // the stage as it stood at opening, blurred
   double m_fade = 0;
+  bool m_backdropDue = false;
 };
 
 }  // namespace keystrel::games::ui
