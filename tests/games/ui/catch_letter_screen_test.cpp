@@ -18,6 +18,7 @@
 #include "games/ui/game_panel.h"
 #include "games/ui/hud_timer.h"
 #include "games/ui/pause_overlay.h"
+#include "games/ui/sound_toggle.h"
 #include "shell/navigation.h"
 #include "shell/ui/controls/button.h"
 #include "support/shell_services.h"
@@ -168,6 +169,29 @@ TEST_F(CatchScreenTest, EveryLevelOpensWithAStoredUnlockOfNinetyNine) {
     EXPECT_TRUE(game->levelIntro()->levelButton(level.id)->isEnabled()) << level.id;
   // With no weak keys, level 14 falls back to short words and says so.
   EXPECT_TRUE(game->levelIntro()->noteText().startsWith(QStringLiteral("No weak keys on record")));
+}
+
+// Turning the sound on answers with the button sound a moment later, once the switch has
+// reached the player.
+TEST_F(CatchScreenTest, TurningTheSoundOnPlaysTheButtonSound150MsLater) {
+  storeSave([](CatchSaveValue& save) { save.markIntroSeen(); });
+  open();
+  SoundToggle* toggle = nullptr;
+  for (auto* each : window.findChildren<SoundToggle*>()) {
+    if (each->isVisibleTo(&window)) toggle = each;
+  }
+  ASSERT_TRUE(toggle);
+  if (toggle->isSoundOn()) click(toggle);
+  ASSERT_FALSE(toggle->isSoundOn());
+  services.timers.advance(1000);
+  services.audio.played.clear();
+  click(toggle);
+  EXPECT_TRUE(toggle->isSoundOn());
+  services.timers.advance(149);
+  EXPECT_TRUE(services.audio.played.empty());
+  services.timers.advance(1);
+  ASSERT_EQ(services.audio.played.size(), 1U);
+  EXPECT_EQ(services.clipDecoder.bytesOf(services.audio.played[0].clip), "game/button.wav");
 }
 
 }  // namespace

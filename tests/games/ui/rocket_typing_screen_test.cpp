@@ -14,6 +14,7 @@
 #include "games/ui/rocket_game.h"
 #include "games/ui/rocket_hud.h"
 #include "games/ui/rocket_play_area.h"
+#include "games/ui/sound_toggle.h"
 #include "shell/ui/controls/button.h"
 #include "shell/ui/line_icon.h"
 #include "support/shell_services.h"
@@ -274,6 +275,25 @@ TEST_F(RocketGameTest, TheScorePopsOnACompletedTargetUnlessMotionIsReduced) {
     }
     press(Qt::Key_Escape);
   }
+}
+
+TEST_F(RocketGameTest, TurningTheSoundOnPlaysTheButtonSound150MsLater) {
+  SoundToggle* toggle = nullptr;
+  for (auto* each : game->findChildren<SoundToggle*>()) {
+    if (each->isVisibleTo(&window)) toggle = each;
+  }
+  ASSERT_TRUE(toggle);
+  if (toggle->isSoundOn()) QTest::mouseClick(toggle, Qt::LeftButton);
+  ASSERT_FALSE(toggle->isSoundOn());
+  wait(1000);
+  services.audio.played.clear();
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  EXPECT_TRUE(toggle->isSoundOn());
+  wait(149);
+  EXPECT_TRUE(services.audio.played.empty());
+  wait(1);
+  ASSERT_EQ(services.audio.played.size(), 1U);
+  EXPECT_EQ(services.clipDecoder.bytesOf(services.audio.played[0].clip), "game/button.wav");
 }
 
 }  // namespace
