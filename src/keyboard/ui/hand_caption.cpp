@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "keyboard/keyboard_layouts.h"
@@ -47,6 +48,10 @@ void HandCaption::setCaption(const HandCaptionInputs& inputs, const KeyboardLayo
   update();
 }
 
+void HandCaption::setBackdrop(shell::ColourRole role) {
+  m_backdrop.set(*this, role);
+}
+
 int HandCaption::captionWidth() const {
   const qreal words = QFontMetricsF(m_strongFont).horizontalAdvance(m_text.strong) +
                       QFontMetricsF(m_font).horizontalAdvance(m_text.rest);
@@ -62,7 +67,7 @@ QSize HandCaption::sizeHint() const {
   return {m_widestShown, lineHeight()};
 }
 
-void HandCaption::paintEvent(QPaintEvent*) {
+void HandCaption::paintEvent(QPaintEvent* event) {
   // Each key has its own sentence; kept as pictures, typing past them again draws no text.
   const QColor colour = shell::ui::colourFor(m_palette, kCaptionText);
   const QSize pictureSize(captionWidth(), lineHeight());
@@ -90,8 +95,10 @@ void HandCaption::paintEvent(QPaintEvent*) {
         painter.drawText(QPointF(x + strong.horizontalAdvance(m_text.strong), baseline),
                          m_text.rest);
       });
-  QPainter(this).drawPixmap((width() - pictureSize.width()) / 2,
-                            (height() - pictureSize.height()) / 2, picture);
+  QPainter painter(this);
+  m_backdrop.paint(painter, event->rect(), m_palette);
+  painter.drawPixmap((width() - pictureSize.width()) / 2, (height() - pictureSize.height()) / 2,
+                     picture);
 }
 
 }  // namespace keystrel::keyboard::ui

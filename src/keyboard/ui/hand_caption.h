@@ -8,6 +8,7 @@
 #include "keyboard/finger.h"
 #include "keyboard/hand_caption_text.h"
 #include "keyboard/keyboard_layout.h"
+#include "shell/ui/backdrop.h"
 #include "shell/ui/controls/accessible_control.h"
 
 namespace keystrel::shell::ui {
@@ -26,6 +27,8 @@ class HandCaption : public QWidget, public shell::ui::AccessibleControl {
   explicit HandCaption(const shell::ui::Palette& palette, QWidget* parent = nullptr);
   void setCaption(const HandCaptionInputs& inputs, const KeyboardLayout& layout);
   QString sentence() const { return m_text.sentence(); }
+  // The colour of the surface it lies on, filled behind the words.
+  void setBackdrop(shell::ColourRole role);
 
   // As wide as the widest caption shown so far, so a shorter one moves nothing around it.
   QSize sizeHint() const override;
@@ -45,6 +48,7 @@ class HandCaption : public QWidget, public shell::ui::AccessibleControl {
   std::optional<Finger> m_finger;
   HandCaptionText m_text;
   int m_widestShown = 0;
+  shell::ui::Backdrop m_backdrop;
 };
 
 }  // namespace keystrel::keyboard::ui

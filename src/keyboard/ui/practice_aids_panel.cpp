@@ -46,6 +46,7 @@ PracticeAidsPanel::PracticeAidsPanel(shell::ui::AppContext& context, QWidget* pa
   m_keyboard->setBackdrop(shell::ColourRole::Well);
   m_leftHand->setBackdrop(shell::ColourRole::Well);
   m_rightHand->setBackdrop(shell::ColourRole::Well);
+  m_caption->setBackdrop(shell::ColourRole::Well);
   connect(m_settings, &records::StoredValue::changed, this, &PracticeAidsPanel::refresh);
   connect(&context.preferences, &shell::InterfacePreferencesValue::layoutChanged, this,
           &PracticeAidsPanel::refresh);
