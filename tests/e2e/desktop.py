@@ -8,6 +8,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 WINDOW_TITLE = "^Keystrel$"
 
@@ -19,7 +20,12 @@ def command(*args, timeout=20):
 def wait_for(predicate, timeout=10.0, what="condition"):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        value = predicate()
+        try:
+            value = predicate()
+        except GLib.GError:
+            # A node went away while the screen was read (a screen changing under it): the
+            # whole reading is made again, so nothing still on screen is passed over.
+            value = None
         if value:
             return value
         time.sleep(0.05)
