@@ -34,8 +34,9 @@ std::optional<int> PageRoom::spare() const {
   QWidget* page = m_area->widget();
   // A size just changed below reaches each layout above one event later; until then the page
   // would report its old height, and a fit made from that overshoots and swings for ever.
-  for (QWidget* w = m_inside->parentWidget(); w; w = w == page ? nullptr : w->parentWidget()) {
+  for (QWidget* w = m_inside->parentWidget(); w; w = w->parentWidget()) {
     if (w->layout()) w->layout()->activate();
+    if (w == page) break;
   }
   const int height =
       page->hasHeightForWidth() ? page->heightForWidth(page->width()) : page->sizeHint().height();
